@@ -1,0 +1,34 @@
+// One request in the process-wide HTTP queue. The queue runs at most MAX_REQUEST transfers, never the same one twice
+// at a time, and answers a URL that it has seen before from its cache. It keeps the request until it is answered:
+//     ResourceLoader().getData(url, rt::tied(this, &Screen::loaded));
+#pragma once
+
+#include "runtime/display/Bitmap.hpp"
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace engine {
+
+class ResourceLoader {
+public:
+    using DataCallback = std::function<void(const std::string& bytes, int id)>;
+    using ImageCallback = std::function<void(rt::Bitmap bitmap)>;
+
+    enum Type { TYPE_IMAGE = 0, TYPE_SWF = 1, TYPE_DATA = 2, TYPE_BITMAP = 3 };
+
+    static constexpr int MAX_REQUEST = 10;
+    /// Milliseconds allowed for decoding a downloaded picture.
+    static constexpr int TIMEOUT_LENGTH = 3000;
+
+    /// A failed transfer is sent again until it succeeds. The callback may run before this returns.
+    void getData(std::string url, DataCallback callback = {}, int id = 0);
+    /// A picture that cannot be had is logged, and never calls back.
+    void loadImage(std::string url, ImageCallback callback = {});
+
+    /// Form variables. They tell apart data requests for one URL.
+    std::map<std::string, std::string> mVars;
+};
+
+} // namespace engine

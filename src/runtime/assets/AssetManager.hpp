@@ -1,0 +1,92 @@
+// Loads folders and addresses in the background, and finds what they held by file name without folder or extension.
+//   .png .jpg    a texture; "name@2x.png" is the texture "name" at scale 2
+//   .xml         an atlas when its root is <TextureAtlas>, else an XML document
+//   .fnt         a bitmap font
+//   .json        a JSON object
+//   .wav .ogg    a sound
+// A file that cannot be read costs one log line, and loading goes on.
+#pragma once
+
+#include "runtime/core/Json.hpp"
+#include "runtime/core/Owner.hpp"
+#include "runtime/display/TextureAtlas.hpp"
+
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+namespace pugi {
+class xml_document;
+}
+
+namespace rt {
+
+class BitmapFont;
+class Sound;
+struct AssetFile;
+
+class AssetManager : public Owner {
+public:
+    using ProgressCallback = std::function<void(double ratio)>;
+
+    /// Whether each loaded file gets a line in the debug log.
+    void setVerbose(bool verbose) { mVerbose = verbose; }
+
+    /// A file, or a folder with everything below it.
+    void enqueue(const std::filesystem::path& path);
+    /// An http or https address; anything else is refused. What comes from an address never replaces or hides a
+    /// packaged asset.
+    void enqueueUrl(std::string url);
+
+    /// Starts loading what is queued; several loads may be under way. Reports arrive between frames, rise, and end
+    /// with exactly one of 1, when everything can be looked up.
+    void loadQueue(ProgressCallback onProgress);
+
+    /// Look-ups give null for an unknown name. Textures are found inside atlases too.
+    [[nodiscard]] TexturePtr getTexture(std::string_view name) const;
+    /// Every texture whose name begins with the prefix, in the order of their names.
+    [[nodiscard]] std::vector<TexturePtr> getTextures(std::string_view prefix) const;
+    [[nodiscard]] std::shared_ptr<const TextureAtlas> getTextureAtlas(std::string_view name) const;
+    [[nodiscard]] std::shared_ptr<const pugi::xml_document> getXml(std::string_view name) const;
+    [[nodiscard]] std::shared_ptr<const Json> getObject(std::string_view name) const;
+    [[nodiscard]] std::shared_ptr<const BitmapFont> getFont(std::string_view name) const;
+    [[nodiscard]] std::shared_ptr<const Sound> getSound(std::string_view name) const;
+
+    /// These replace what was added or streamed under the name, but not a packaged asset.
+    void addTexture(const std::string& name, TexturePtr texture);
+    void addTextureAtlas(const std::string& name, std::shared_ptr<const TextureAtlas> atlas);
+    void addXml(const std::string& name, std::shared_ptr<const pugi::xml_document> document);
+
+private:
+    template <class T>
+    using Shelf = std::map<std::string, std::shared_ptr<const T>, std::less<>>;
+
+    struct Library {
+        Shelf<Texture> textures;
+        Shelf<TextureAtlas> atlases;
+        Shelf<pugi::xml_document> documents;
+        Shelf<Json> objects;
+        Shelf<BitmapFont> fonts;
+        Shelf<Sound> sounds;
+
+        void addAtlas(const std::string& name, std::shared_ptr<const TextureAtlas> atlas);
+    };
+    struct Source {
+        std::string location;
+        bool isUrl = false;
+    };
+    struct Load;
+
+    template <class T>
+    [[nodiscard]] std::shared_ptr<const T> find(Shelf<T> Library::*shelf, std::string_view name) const;
+    void start(const Source& source, const std::shared_ptr<Load>& load);
+    void arrived(AssetFile file, Load& load);
+    void shelve(const std::vector<AssetFile>& files);
+
+    bool mVerbose = true;
+    std::vector<Source> mQueue;
+    Library mPackaged;
+    Library mAdded;
+};
+
+} // namespace rt

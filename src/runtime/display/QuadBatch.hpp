@@ -1,0 +1,38 @@
+// Many quads as one display object: a figure's parts, a text's glyphs, a panel's slices. Refilling a batch after
+// reset() allocates nothing once it has reached its size.
+#pragma once
+
+#include "runtime/display/DisplayObject.hpp"
+#include "runtime/display/DrawList.hpp"
+
+namespace rt {
+
+class Image;
+
+class QuadBatch : public DisplayObject {
+public:
+    void reset();
+
+    /// Adds the image as it stands now: its transform, colours and alpha.
+    void addImage(const Image& image);
+    /// Adds a texture stretched over an area of the batch.
+    void addTexture(const Texture& texture, const Rect& area, Color color = WHITE, bool smoothing = true);
+
+    [[nodiscard]] std::size_t numQuads() const { return mVertices.size() / 4; }
+
+    [[nodiscard]] Rect boundsUnder(const Matrix& matrix) const override;
+    void render(DrawList& list, const RenderState& state) const override;
+
+private:
+    struct Run {
+        Material material;
+        std::size_t vertexCount = 0;
+    };
+
+    void add(const Texture& texture, bool smoothing, const QuadVertices& quad);
+
+    std::vector<Run> mRuns;
+    std::vector<Vertex> mVertices;
+};
+
+} // namespace rt
