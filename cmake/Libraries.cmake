@@ -30,11 +30,6 @@ function(penvarro_program name folder)
     add_dependencies(${name} data)
 endfunction()
 
-if(NOT TARGET data) # TEMPORARY
-    add_custom_target(data)
-    add_library(embedded INTERFACE)
-endif()
-
 penvarro_library(core runtime/core PUBLIC fmt::fmt nlohmann_json::nlohmann_json Threads::Threads)
 penvarro_library(runtime runtime PUBLIC core pugixml::pugixml PRIVATE PkgConfig::SDL PkgConfig::Curl)
 penvarro_library(shootout shootout PUBLIC core)
