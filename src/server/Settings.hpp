@@ -1,0 +1,30 @@
+// What a game server is started with.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace server {
+
+struct Settings {
+    std::string host = "127.0.0.1";
+    std::uint16_t port = 0; ///< 0 picks a free one
+
+    /// The SQLite file, made when missing; its folder must exist. Processes may share one.
+    /// ":memory:" gives a database that goes with the server.
+    std::filesystem::path database = ":memory:";
+
+    /// Holds catalogue.json and www/. Empty means "server" in the packaged data folder.
+    std::filesystem::path folder;
+
+    /// Makes the house players' picks and the choice of opponents repeatable.
+    std::optional<std::uint64_t> seed;
+
+    /// Unix time in seconds, called on the server's thread. Empty means the system clock.
+    std::function<std::int64_t()> now;
+};
+
+} // namespace server
