@@ -2,6 +2,7 @@
 
 #include "bake/BitmapFont.hpp"
 #include "bake/SvgReader.hpp"
+#include "bake/figure/FigurePlan.hpp"
 
 #include <fmt/core.h>
 
@@ -121,6 +122,7 @@ Jobs planData(const fs::path& assets) {
     planCopies(jobs, assets, "xml");
     planCopies(jobs, assets, "game/xml");
     planServer(jobs, reader, assets);
+    planFigure(jobs, assets);
     return jobs;
 }
 
