@@ -1,0 +1,28 @@
+// How a test starts the game: the choices that a player makes on the command line.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace support {
+
+class ServerWire;
+
+struct Launch {
+    std::string profile = "default";
+    std::string device = "desktop"; ///< or "ios", "android"
+    int width = 1024;
+    int height = 768;
+    /// The database and the player records. Empty means a new folder that goes with the driver.
+    std::filesystem::path data;
+    /// For the game's and the server's random numbers. The profile's name is mixed in.
+    std::uint32_t seed = 1;
+    /// Runs when the services and the server are up and the game has not begun: the time to script them.
+    std::function<void(ServerWire&)> prepare;
+    /// False hands the game over at its first frame.
+    bool waitForLogin = true;
+};
+
+} // namespace support
