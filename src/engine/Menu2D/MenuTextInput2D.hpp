@@ -1,0 +1,58 @@
+// <textinput>: a field that sends its action string when the player confirms it, and again when they leave it.
+#pragma once
+
+#include "engine/Menu2D/FixedTextInput.hpp"
+#include "engine/Menu2D/MenuControl2D.hpp"
+
+namespace engine {
+
+class MenuTextInput2D : public MenuControl2D {
+public:
+    using MenuControl2D::MenuControl2D;
+
+    void processXML(const pugi::xml_node& xml) override;
+    void create() override;
+    void add() override;
+    void remove() override;
+    void setVisible(bool visible) override;
+    void onResize() override;
+
+    void setFocus();
+    void clearFocus() override;
+
+    /// Before create() these read as empty, and what is written is not kept.
+    [[nodiscard]] std::string text() const;
+    void setText(std::string_view value);
+    [[nodiscard]] std::string prompt() const;
+    void setPrompt(std::string prompt);
+
+    std::shared_ptr<FixedTextInput> mTextInput; ///< null before create()
+
+protected:
+    void listen() override;
+
+private:
+    void makeBackground();
+    void activate(bool active);
+
+    std::string mAsset;
+    bool mIs9Slice = false;
+    bool mIs3Slice = false;
+    rt::Color mBackColor = 0;
+    int mSize = 20;
+    std::string mDefaultText;
+    std::string mPromptText;
+    rt::Color mPromptColor = 0;
+    std::string mTextAnchor = "l";
+    std::string mKeyboard = "default";
+    int mWidth = 100;
+    int mHeight = 30;
+    rt::ui::Padding mPadding;
+    int mMaxChars = -1;
+    std::string mAction;
+    std::string mEditorType = "textfield";
+    rt::Rect m9SliceRect;
+    rt::Point m3Slice;
+};
+
+} // namespace engine
