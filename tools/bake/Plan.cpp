@@ -3,6 +3,7 @@
 #include "bake/BitmapFont.hpp"
 #include "bake/SvgReader.hpp"
 #include "bake/figure/FigurePlan.hpp"
+#include "bake/sound/Synthesiser.hpp"
 
 #include <fmt/core.h>
 
@@ -64,6 +65,14 @@ void planFonts(Jobs& jobs, const fs::path& assets, const std::string& folder) {
     }
 }
 
+void planSounds(Jobs& jobs, const fs::path& assets) {
+    for (const auto& file : filesBelow(assets / "sounds")) {
+        const std::string path = "sounds/" + file.stem().string() + ".wav";
+        const std::string score = readFile(file);
+        jobs.push_back({path, score, [path, score] { return Files{{path, toWav(synthesise(Tune::parse(score)))}}; }});
+    }
+}
+
 void planCopies(Jobs& jobs, const fs::path& assets, const std::string& folder) {
     for (const auto& file : filesBelow(assets / folder)) {
         jobs.push_back(fileJob(file.lexically_relative(assets).string(), readFile(file)));
@@ -119,6 +128,7 @@ Jobs planData(const fs::path& assets) {
     planArt(jobs, drawingsBelow(reader, assets / "game/art"), "match_art", {"game/art"});
     planFonts(jobs, assets, "fonts");
     planFonts(jobs, assets, "game/fonts");
+    planSounds(jobs, assets);
     planCopies(jobs, assets, "xml");
     planCopies(jobs, assets, "game/xml");
     planServer(jobs, reader, assets);
