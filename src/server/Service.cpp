@@ -1,0 +1,109 @@
+#include "server/Service.hpp"
+
+#include "runtime/core/Package.hpp"
+#include "server/commands/Commands.hpp"
+
+#include <fmt/core.h>
+
+#include <ctime>
+
+namespace server {
+
+namespace {
+
+constexpr int PROTOCOL_VERSION = 1;
+constexpr std::int64_t MAX_CALL_ID = 0xFFFFFFFF;
+
+Complaint checkKeys(const Command& command, Request& request) {
+    using Kind = KeyRule::Kind;
+    const int shortestId = command.access == Command::Access::Anyone ? 0 : 1;
+    for (const KeyRule& rule : {KeyRule{"version", Kind::Integer, PROTOCOL_VERSION, PROTOCOL_VERSION},
+                                KeyRule{"userid", Kind::Text, shortestId, MAX_ID_CHARACTERS},
+                                KeyRule{"callid", Kind::Integer, 0, MAX_CALL_ID}})
+        if (auto complaint = request.check(rule))
+            return complaint;
+    for (const KeyRule& rule : command.keys)
+        if (auto complaint = request.check(rule))
+            return complaint;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::filesystem::path folderOf(const Settings& settings) {
+    return settings.folder.empty() ? rt::dataFolder() / "server" : settings.folder;
+}
+
+std::unique_ptr<Service> Service::open(const Settings& settings, std::vector<std::string> dailyPaths,
+                                       std::string& error) {
+    auto catalogue = Catalogue::load(folderOf(settings) / "catalogue.json", error);
+    if (!catalogue)
+        return nullptr;
+    std::string reason = "it was written by a newer server";
+    try {
+        auto world = std::make_unique<World>(settings.database, std::move(*catalogue),
+                                             settings.seed ? *settings.seed : rt::Random().next());
+        if (world->prepare())
+            return std::make_unique<Service>(std::move(world), settings, std::move(dailyPaths));
+    } catch (const std::exception& failure) {
+        reason = failure.what();
+    }
+    error = fmt::format("cannot open the database {}: {}", settings.database.string(), reason);
+    return nullptr;
+}
+
+Service::Service(std::unique_ptr<World> world, const Settings& settings, std::vector<std::string> dailyPaths)
+    : mWorld(std::move(world)), mNow(settings.now), mDailyPaths(std::move(dailyPaths)) {}
+
+Service::~Service() = default;
+
+Answer Service::answer(const Query& query, std::string_view origin) {
+    Request request(query);
+    const Command* command = findCommand(request.text("cmd"));
+    if (command == nullptr)
+        return {refuse(query.contains("cmd") ? "unknown command" : "cmd is missing").dump()};
+    try {
+        if (auto complaint = checkKeys(*command, request))
+            return {refuse(*complaint).dump()};
+        return {carryOut(*command, request, origin)};
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "server: {} failed: {}\n", command->name, failure.what());
+        return {refuse("the server cannot reach its database").dump(), true};
+    }
+}
+
+std::string Service::carryOut(const Command& command, const Request& request, std::string_view origin) {
+    World& world = *mWorld;
+    const bool changes = command.access == Command::Access::Changes;
+    Transaction transaction(world.database, changes ? Transaction::Mode::Write : Transaction::Mode::Read);
+    if (auto earlier = changes ? world.replies.find(request) : std::nullopt)
+        return *earlier;
+
+    // Requests overtake the login that they follow, so an unknown sender is simply a new player.
+    const std::string& userId = request.text("userid");
+    Call call{.world = world,
+              .request = request,
+              .user = world.users.find(userId).value_or(world.newcomer(userId)),
+              .now = mNow ? mNow() : std::time(nullptr),
+              .origin = origin,
+              .dailyPaths = mDailyPaths};
+    if (call.user.isHouse())
+        return refuse("that id belongs to a house player").dump();
+    if (changes) {
+        if (call.user.key == 0)
+            world.users.add(call.user);
+        world.users.markSeen(call.user, call.now);
+    }
+
+    rt::Json reply = command.run(call);
+    if (reply.contains("error"))
+        return reply.dump();
+    reply["status"] = true;
+    std::string body = reply.dump();
+    if (changes)
+        world.replies.add(request, body);
+    transaction.commit();
+    return body;
+}
+
+} // namespace server

@@ -1,0 +1,47 @@
+#include "server/store/Database.hpp"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <thread>
+
+namespace server {
+
+namespace {
+
+constexpr int LOCK_PATIENCE_MS = 10'000;
+constexpr int WAL_RETRY_MS = 10;
+
+} // namespace
+
+Database::Database(const std::filesystem::path& file)
+    : mConnection(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, LOCK_PATIENCE_MS) {
+    // Two processes that switch a new file to WAL together get "busy" without SQLite's own wait.
+    constexpr const char* USE_WAL = "PRAGMA journal_mode = WAL";
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(LOCK_PATIENCE_MS);
+    while (mConnection.tryExec(USE_WAL) == SQLITE_BUSY && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(WAL_RETRY_MS));
+    mConnection.exec(USE_WAL);
+    mConnection.exec("PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+}
+
+SQLite::Statement& Database::prepared(const char* sql) {
+    return mStatements.try_emplace(sql, mConnection, sql).first->second;
+}
+
+Transaction::Transaction(Database& database, Mode mode) : mDatabase(database) {
+    // A writer takes the lock first, so that what it reads cannot be changed by another process.
+    mDatabase.run(mode == Mode::Write ? "BEGIN IMMEDIATE" : "BEGIN");
+}
+
+Transaction::~Transaction() {
+    if (mIsOpen)
+        mDatabase.mConnection.tryExec("ROLLBACK");
+}
+
+void Transaction::commit() {
+    mDatabase.run("COMMIT");
+    mIsOpen = false;
+}
+
+} // namespace server
