@@ -3,7 +3,7 @@
 //   .xml         an atlas when its root is <TextureAtlas>, else an XML document
 //   .fnt         a bitmap font
 //   .json        a JSON object
-//   .wav .ogg    a sound
+//   .wav         a sound
 // A file that cannot be read costs one log line, and loading goes on.
 #pragma once
 
@@ -82,6 +82,8 @@ private:
     void start(const Source& source, const std::shared_ptr<Load>& load);
     void arrived(AssetFile file, Load& load);
     void shelve(const std::vector<AssetFile>& files);
+    /// Returns the picture that an atlas or a font took for its page.
+    const AssetFile* shelveXml(const AssetFile& file, const std::vector<AssetFile>& files);
 
     bool mVerbose = true;
     std::vector<Source> mQueue;

@@ -40,7 +40,7 @@ public:
 
 private:
     template <class Action>
-    void forEachVoice(const std::string& id, Action action);
+    void forEachVoice(const std::string& id, Action action) const;
 
     std::map<std::string, SoundPtr> mSounds;
     std::multimap<std::string, std::shared_ptr<Voice>> mVoices;

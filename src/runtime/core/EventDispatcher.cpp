@@ -26,7 +26,7 @@ bool EventDispatcher::isListenedTo(std::string_view type) const {
                                [&](const auto& listener) { return listener->type == type && listener->owner.alive(); });
 }
 
-void EventDispatcher::dispatchEvent(Event& event) {
+void EventDispatcher::dispatchEvent(Event& event, const EventDispatcher* ceiling) {
     event.mTarget = this;
     if (!event.bubbles()) {
         notify(event);
@@ -35,7 +35,7 @@ void EventDispatcher::dispatchEvent(Event& event) {
 
     // The route is fixed first: a listener may take any part of it off the display list.
     std::vector<std::shared_ptr<EventDispatcher>> route;
-    for (EventDispatcher* stop = this; stop; stop = stop->eventParent())
+    for (EventDispatcher* stop = this; stop && stop != ceiling; stop = stop->eventParent())
         route.push_back(share(stop));
     for (const auto& stop : route) {
         stop->notify(event);

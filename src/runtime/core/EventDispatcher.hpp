@@ -44,7 +44,8 @@ public:
     }
 
     /// Listeners added during the dispatch wait for the next; listeners removed during it are not called.
-    void dispatchEvent(Event& event);
+    /// A bubbling event stops short of the ceiling.
+    void dispatchEvent(Event& event, const EventDispatcher* ceiling = nullptr);
     void dispatchEventWith(EventType<Event> type, bool bubbles = false);
 
 protected:

@@ -29,11 +29,16 @@ using QuadColors = std::array<Color, 4>;
 [[nodiscard]] QuadVertices makeQuad(const Texture* texture, const Rect& area, const Matrix& matrix,
                                     const QuadColors& colors, double alpha);
 
+[[nodiscard]] Rect boundsOf(std::span<const Vertex> vertices);
+
 /// What an object inherits from its ancestors while it is drawn.
 struct RenderState {
     Matrix matrix; ///< from the object to the stage
     double alpha = 1;
     std::optional<Rect> clip; ///< on the stage
+
+    /// The same, further confined to an area in the object's coordinates.
+    [[nodiscard]] RenderState clippedTo(const std::optional<Rect>& area) const;
 };
 
 struct Material {

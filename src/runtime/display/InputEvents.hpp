@@ -15,8 +15,8 @@ enum class TouchPhase {
     Began,
     Moved,
     Ended,
-    /// The object has lost the pointer: a hovering mouse left it, a scroller took the drag over, or the window lost
-    /// the focus. Never a tap.
+    /// The object has lost the pointer: a hovering mouse left it, a scroller took the drag over, or the game was
+    /// deactivated. Never a tap.
     Cancelled
 };
 

@@ -64,6 +64,10 @@ private:
         bool isDown = false;
     };
 
+    [[nodiscard]] Rect area() const;
+    [[nodiscard]] DisplayObject& keyboardTarget();
+    void placeTouch(const Touch& touch);
+    void continueTouch(const Touch& touch);
     void cancelTouch(int id);
 
     int mWidth;

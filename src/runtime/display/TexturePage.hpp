@@ -7,6 +7,8 @@
 
 namespace rt {
 
+class GpuTexture;
+
 class TexturePage {
 public:
     /// With mipmaps the page stays smooth down to an eighth of its size. Safe on any thread.
@@ -15,13 +17,19 @@ public:
     [[nodiscard]] int width() const { return mWidth; }
     [[nodiscard]] int height() const { return mHeight; }
 
+    /// Has the page taken to the GPU in one of the next frames, one page a frame, rather than when it is first drawn.
+    static void uploadSoon(const std::shared_ptr<TexturePage>& page);
+
 private:
     friend class Renderer;
 
+    [[nodiscard]] static std::shared_ptr<TexturePage> takeNextUpload();
+
     int mWidth;
     int mHeight;
+    bool mOpaque;
     std::vector<Bitmap> mLevels; // full size first; dropped after the upload
-    std::shared_ptr<struct GpuTexture> mUploaded;
+    std::shared_ptr<GpuTexture> mUploaded;
 };
 
 } // namespace rt

@@ -49,13 +49,15 @@ public:
     [[nodiscard]] Bitmap capture();
 
 private:
-    Window& window();
+    /// Opens a headless runtime's window when it is first needed. Null when that fails.
+    Window* window();
 
     std::unique_ptr<Window> mWindow;
     std::unique_ptr<Mixer> mMixer;
     std::shared_ptr<Stage> mStage;
     DrawList mShown;
     DrawList mNext;
+    bool mIsShown = false; // the window still holds mShown
 };
 
 /// Waits, with the clock standing still, until every transfer and background job has been handed over, and those

@@ -1,0 +1,30 @@
+// One file, decoded as far as it can be on its own. The asset manager has workers make these.
+#pragma once
+
+#include "runtime/assets/Xml.hpp"
+#include "runtime/audio/Sound.hpp"
+#include "runtime/core/Json.hpp"
+#include "runtime/display/Texture.hpp"
+
+#include <filesystem>
+
+namespace rt {
+
+struct AssetFile {
+    /// The kind is told by the extension. Safe on any thread.
+    [[nodiscard]] static AssetFile decode(const std::string& location, bool isUrl, std::string_view bytes);
+    [[nodiscard]] static AssetFile failed(const std::string& location, std::string error);
+
+    std::filesystem::path path; ///< for an address, without its query
+    std::string name;
+    bool isUrl = false;
+    std::string error;
+
+    // At most one of these is set.
+    TexturePtr texture;
+    XmlPtr xml;
+    std::shared_ptr<const Json> object;
+    SoundPtr sound;
+};
+
+} // namespace rt

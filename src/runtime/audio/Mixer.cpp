@@ -1,0 +1,49 @@
+#include "runtime/audio/Mixer.hpp"
+
+#include "runtime/audio/Sound.hpp"
+#include "runtime/core/Log.hpp"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+namespace rt {
+namespace {
+
+constexpr int BUFFER_FRAMES = 1024;
+constexpr int VOICES = 16;
+
+} // namespace
+
+Mixer::Mixer() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+        Mix_OpenAudioDevice(Sound::FRAMES_PER_SECOND, AUDIO_S16SYS, Sound::CHANNELS, BUFFER_FRAMES, nullptr, 0) != 0) {
+        log::debug("Playing without sound: {}", SDL_GetError());
+        return;
+    }
+    Mix_AllocateChannels(VOICES);
+}
+
+Mixer::~Mixer() {
+    setMonitor({});
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool Mixer::isOpen() {
+    return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0;
+}
+
+void Mixer::setMonitor(std::function<void(std::span<const std::int16_t>)> monitor) {
+    Mix_SetPostMix(nullptr, nullptr);
+    mMonitor = std::move(monitor);
+    if (!mMonitor)
+        return;
+    Mix_SetPostMix(
+        [](void* mixer, Uint8* stream, int bytes) {
+            static_cast<Mixer*>(mixer)->mMonitor(
+                {reinterpret_cast<const std::int16_t*>(stream), bytes / sizeof(std::int16_t)});
+        },
+        this);
+}
+
+} // namespace rt

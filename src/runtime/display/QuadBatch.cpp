@@ -1,0 +1,43 @@
+#include "runtime/display/QuadBatch.hpp"
+
+#include "runtime/display/Image.hpp"
+
+namespace rt {
+
+void QuadBatch::reset() {
+    mRuns.clear();
+    mVertices.clear();
+}
+
+void QuadBatch::addImage(const Image& image) {
+    if (const Texture* texture = image.texture().get())
+        add(*texture, image.smoothing(),
+            makeQuad(texture, image.localBounds(), image.transform(), image.vertexColors(), image.alpha()));
+}
+
+void QuadBatch::addTexture(const Texture& texture, const Rect& area, Color color, bool smoothing) {
+    add(texture, smoothing, makeQuad(&texture, area, {}, {color, color, color, color}, 1));
+}
+
+void QuadBatch::add(const Texture& texture, bool smoothing, const QuadVertices& quad) {
+    if (texture.region().isEmpty())
+        return;
+    if (mRuns.empty() || mRuns.back().material.page != texture.page() || mRuns.back().material.smoothing != smoothing)
+        mRuns.push_back({{texture.page(), smoothing}});
+    mRuns.back().vertexCount += quad.size();
+    mVertices.insert(mVertices.end(), quad.begin(), quad.end());
+}
+
+Rect QuadBatch::boundsUnder(const Matrix& matrix) const {
+    return matrix.apply(boundsOf(mVertices));
+}
+
+void QuadBatch::render(DrawList& list, const RenderState& state) const {
+    std::span<const Vertex> rest = mVertices;
+    for (const Run& run : mRuns) {
+        list.add(run.material, rest.first(run.vertexCount), state);
+        rest = rest.subspan(run.vertexCount);
+    }
+}
+
+} // namespace rt

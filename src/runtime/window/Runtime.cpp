@@ -1,0 +1,133 @@
+#include "runtime/window/Runtime.hpp"
+
+#include "runtime/audio/Mixer.hpp"
+#include "runtime/core/Clock.hpp"
+#include "runtime/core/Log.hpp"
+#include "runtime/core/Workers.hpp"
+#include "runtime/net/HttpClient.hpp"
+#include "runtime/window/Input.hpp"
+#include "runtime/window/Window.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+
+namespace rt {
+namespace {
+
+using RealTime = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+/// After a longer stall the game goes on from where it was, rather than leap ahead.
+constexpr double LONGEST_FRAME_SECONDS = 0.25;
+
+} // namespace
+
+std::variant<std::unique_ptr<Runtime>, std::string> Runtime::open(const WindowOptions& options) {
+    if (options.headless) {
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        return std::make_unique<Runtime>(nullptr, std::make_unique<Mixer>(),
+                                         std::make_shared<Stage>(options.width, options.height));
+    }
+
+    auto opened = Window::open(options);
+    if (const auto* problem = std::get_if<std::string>(&opened))
+        return *problem;
+    auto window = std::get<std::unique_ptr<Window>>(std::move(opened));
+    const Renderer& renderer = window->renderer();
+    auto stage = std::make_shared<Stage>(renderer.width(), renderer.height(), renderer.driverInfo());
+    log::debug("Drawing {} x {} pixels with {}", stage->stageWidth(), stage->stageHeight(), stage->driverInfo());
+    return std::make_unique<Runtime>(std::move(window), std::make_unique<Mixer>(), std::move(stage));
+}
+
+Runtime::Runtime(std::unique_ptr<Window> window, std::unique_ptr<Mixer> mixer, std::shared_ptr<Stage> stage)
+    : mWindow(std::move(window)), mMixer(std::move(mixer)), mStage(std::move(stage)) {}
+
+Runtime::~Runtime() = default;
+
+Window* Runtime::window() {
+    if (!mWindow) {
+        auto opened = Window::open({.width = mStage->stageWidth(), .height = mStage->stageHeight(), .headless = true});
+        if (auto* window = std::get_if<std::unique_ptr<Window>>(&opened))
+            mWindow = std::move(*window);
+        else
+            log::warning("Cannot draw offscreen: {}", std::get<std::string>(opened));
+    }
+    return mWindow.get();
+}
+
+void Runtime::setIcon(const Bitmap& icon) {
+    if (mWindow)
+        mWindow->setIcon(icon);
+}
+
+void Runtime::run() {
+    Input input(*mStage);
+    auto lastFrame = RealTime::now();
+    auto nextFrame = lastFrame;
+    while (true) {
+        // Input comes before the clock moves, so a tap acts on the picture that the player saw.
+        const Input::Requests requests = input.poll();
+        if (requests.quit)
+            return;
+        mIsShown = mIsShown && !requests.redraw;
+
+        const auto now = RealTime::now();
+        advance(std::min(Seconds(now - lastFrame).count(), LONGEST_FRAME_SECONDS));
+        lastFrame = now;
+        draw();
+
+        const auto period = std::chrono::duration_cast<RealTime::duration>(Seconds(1.0 / mStage->frameRate()));
+        nextFrame = std::max(nextFrame + period, RealTime::now());
+        std::this_thread::sleep_until(nextFrame);
+    }
+}
+
+void Runtime::advance(double seconds) {
+    HttpClient::get().poll();
+    Workers::get().deliver();
+    Clock::get().advance(seconds);
+    mStage->validate();
+}
+
+bool Runtime::draw() {
+    if (!window())
+        return false;
+    Renderer& renderer = mWindow->renderer();
+    renderer.uploadNextPage();
+
+    mStage->draw(mNext);
+    if (mIsShown && mNext.looksLike(mShown))
+        return false;
+    std::swap(mShown, mNext);
+    renderer.draw(mShown);
+    renderer.present();
+    mIsShown = true;
+    return true;
+}
+
+Bitmap Runtime::capture() {
+    if (!window())
+        return {};
+    mStage->draw(mShown);
+    mIsShown = false;
+    mWindow->renderer().draw(mShown);
+    return mWindow->renderer().readPixels();
+}
+
+bool finishBackgroundWork(double patienceSeconds) {
+    constexpr int POLL_MILLISECONDS = 5;
+    const auto deadline = RealTime::now() + Seconds(patienceSeconds);
+    while (HttpClient::get().isBusy() || Workers::get().isBusy()) {
+        if (RealTime::now() > deadline)
+            return false;
+        Workers::get().wait();
+        Workers::get().deliver();
+        HttpClient::get().poll(POLL_MILLISECONDS);
+    }
+    return true;
+}
+
+} // namespace rt
