@@ -23,9 +23,9 @@ public:
     static constexpr int TIMEOUT_LENGTH = 3000;
 
     /// A failed transfer is sent again until it succeeds. The callback may run before this returns.
-    void getData(std::string url, DataCallback callback = {}, int id = 0);
+    void getData(const std::string& url, DataCallback callback = {}, int id = 0) const;
     /// A picture that cannot be had is logged, and never calls back.
-    void loadImage(std::string url, ImageCallback callback = {});
+    void loadImage(const std::string& url, ImageCallback callback = {}) const;
 
     /// Form variables. They tell apart data requests for one URL.
     std::map<std::string, std::string> mVars;

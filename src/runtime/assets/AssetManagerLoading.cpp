@@ -22,7 +22,7 @@ AssetFile readAsset(const std::string& path) {
 AssetFile readReply(const std::string& url, const HttpResponse& response) {
     if (response.isSuccess())
         return AssetFile::decode(url, true, response.body);
-    return AssetFile::failed(url, response.status ? fmt::format("HTTP status {}", response.status) : response.error);
+    return AssetFile::failed(url, response.problem());
 }
 
 /// The picture that an atlas or a font names, or else the one named like it.

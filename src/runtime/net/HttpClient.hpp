@@ -17,6 +17,8 @@ struct HttpResponse {
     std::string error; ///< why no whole reply came
 
     [[nodiscard]] bool isSuccess() const { return status >= 200 && status < 300; }
+    /// For the log, when it is no success.
+    [[nodiscard]] std::string problem() const { return status ? "HTTP status " + std::to_string(status) : error; }
 };
 
 [[nodiscard]] bool isHttpUrl(std::string_view url);
