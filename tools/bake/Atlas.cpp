@@ -13,13 +13,13 @@ namespace {
 /// Kept clear around a trimmed picture, so that its edge still fades out when it is filtered.
 constexpr int CLEAR_MARGIN_PIXELS = 2;
 /// A picture that nearly fills its frame stays whole: skins that get sliced or tiled are of that kind.
-constexpr double MAX_SHARE_TO_TRIM = 0.7;
+constexpr int MIN_SAVING_PIXELS = 20;
 
 /// Cuts the empty margin off and returns the old frame as seen from what is left.
 Box trim(Image& image) {
     Box frame{0, 0, image.width(), image.height()};
     const Box ink = image.inkBounds(CLEAR_MARGIN_PIXELS);
-    if (ink.width * ink.height <= MAX_SHARE_TO_TRIM * frame.width * frame.height) {
+    if (frame.width - ink.width >= MIN_SAVING_PIXELS || frame.height - ink.height >= MIN_SAVING_PIXELS) {
         image = image.cropped(ink);
         frame.x = -ink.x;
         frame.y = -ink.y;
