@@ -1,0 +1,69 @@
+// The screen before and after a match. Before, it fetches or creates the challenge, shows the players and the score
+// table while the game loads, and offers "PLAY!". After, it shows the new table and offers the next match.
+#pragma once
+
+#include "zarnchallenge/Data/ChallengeRecord.hpp"
+#include "zarnchallenge/Menus/ZarnMenu.hpp"
+
+namespace engine {
+class MenuImage2D;
+}
+
+namespace zarn {
+
+class FriendInfo;
+class ScoreInfoBox;
+
+class ChallengeMenu : public ZarnMenu {
+public:
+    enum State {
+        STATE_NONE,
+        STATE_LOADING_CHALLENGE_INFO,
+        STATE_LOADING_GAME,
+        STATE_CHALLENGE_SENT,
+        STATE_CHALLENGE_UPDATE,
+        STATE_CHALLENGE_COMPLETE,
+        STATE_RANDOM_ERROR
+    };
+
+    ChallengeMenu(rt::Sprite* parent, rt::AssetManager* assets);
+
+    void add() override;
+    void remove() override;
+    void advanceTime(double seconds) override;
+
+    /// False after a match.
+    [[nodiscard]] bool isLoading() const;
+    /// Draws the view of mState.
+    void showMenu();
+
+    /// Asks for nothing while a random opponent is being sought; call it again when there is one.
+    void loadChallengeInfo();
+    void getQuickGameCallback(const std::string& bytes, int id);
+    void getChallengeCallback(const std::string& bytes, int id);
+    void displayLoadingInfo();
+
+    void displayChallengeSent() { displayResults("sent"); }
+    void displayChallengeUpdate() { displayResults("update"); }
+    void displayChallengeComplete() { displayResults("complete"); }
+    void reloadChallengeData();
+    void challengeDataCallback(const std::string& bytes, int id);
+
+    /// The players and the score table. Unless `complete`, a round that player1 has not watched is kept secret.
+    void displayInfo(bool complete = false);
+    void setPlayerInfo(std::string_view group, FriendInfo& player);
+    void friendUpdated(rt::Event& event);
+    static void addFriendImage(engine::MenuImage2D& image, FriendInfo& player);
+
+    State mState = STATE_NONE;
+
+private:
+    [[nodiscard]] bool accept(const ChallengeRecord& challenge);
+    void displayResults(std::string_view panel);
+    void fillScores(bool complete);
+    ScoreInfoBox& addScoreRow(rt::Sprite& table);
+
+    std::vector<std::shared_ptr<ScoreInfoBox>> mScoreInfos;
+};
+
+} // namespace zarn
