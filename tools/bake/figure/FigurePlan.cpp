@@ -35,11 +35,11 @@ void addEntity(AnimationFile& file, const Line& line, Wardrobe wardrobe, const f
 
 void planSet(Jobs& jobs, const fs::path& assets, const fs::path& setFile, const std::string& allScripts) {
     Wardrobe wardrobe(assets);
-    std::string atlas;
+    Line atlas{setFile.string(), {}};
     std::vector<Line> entities;
     for (const Line& line : readScript(setFile)) {
         if (line.word(0) == "atlas") {
-            atlas = line.word(1);
+            atlas = line;
         } else if (line.word(0) == "image" || line.word(0) == "kit") {
             wardrobe.add(line);
         } else if (line.word(0) == "entity") {
@@ -48,7 +48,11 @@ void planSet(Jobs& jobs, const fs::path& assets, const fs::path& setFile, const 
             line.fail("expected atlas, image, kit or entity");
         }
     }
-    jobs.push_back(atlasJob(OUTPUT_FOLDER + atlas, wardrobe.drawings()));
+    auto drawings = wardrobe.drawings();
+    for (Drawing& drawing : drawings) {
+        drawing.scale = atlas.number(atlas.word(2));
+    }
+    jobs.push_back(atlasJob(OUTPUT_FOLDER + atlas.word(1), std::move(drawings)));
 
     const std::string path = OUTPUT_FOLDER + setFile.stem().string() + ".json";
     jobs.push_back({path, allScripts + inputsOf(wardrobe.drawings()), [=] {
