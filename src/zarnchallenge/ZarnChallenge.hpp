@@ -256,6 +256,10 @@ private:
     ZarnChallenge();
 
     void startPush();
+    void onTokenRegistered(const std::string& reported);
+    void onTokenRegisteredFailed();
+    void onAlertDismissed(const std::string& alert);
+    void onPushNotification(const std::string& payload);
 
     rt::Sprite* mParent = nullptr;
     ZarnChallengeGame* mGameClass = nullptr;

@@ -1,0 +1,37 @@
+// Offers the game data's coin packs for sale through the device's store, and credits them on the game server.
+#pragma once
+
+#include "runtime/core/Owner.hpp"
+#include "zarnchallenge/Data/Item.hpp"
+
+#include <vector>
+
+namespace zarn {
+
+class ZarnChallengeIAP : public rt::Owner {
+public:
+    [[nodiscard]] static ZarnChallengeIAP& getInstance();
+
+    void initAndroidIAB(const std::string& androidKey);
+    void createIAP();
+    /// For when the game data have arrived.
+    void initIAP();
+
+    /// Both in the game data's order, and empty without game data. The active packs are those on offer.
+    [[nodiscard]] std::vector<Item> getStoreItems() const;
+    [[nodiscard]] std::vector<Item> getActvieStoreItems() const;
+    void itemsLoaded();
+
+    /// Covers the screen until the store has answered.
+    void buyItem(const std::string& name);
+    /// False while nobody has logged in who could be credited; the purchase is then taken up again after the login.
+    bool purchaseOK(const Item& item);
+    void purchaseFailed();
+
+private:
+    void restoreAfterLogin();
+    void returnToShop();
+    void coinPurchaseCallback(const std::string& bytes, int id);
+};
+
+} // namespace zarn
