@@ -6,7 +6,9 @@
 #include <bit>
 #include <cctype>
 #include <charconv>
+#include <clocale>
 #include <cmath>
+#include <cwctype>
 #include <limits>
 
 namespace rt {
@@ -74,6 +76,16 @@ std::string toLower(std::string_view text) {
         if (c >= 'A' && c <= 'Z')
             c += 'a' - 'A';
     return lower;
+}
+
+std::string toLowerUnicode(std::string_view text) {
+    static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
+    if (!unicode)
+        return toLower(text);
+    std::u32string letters = decodeUtf8(text);
+    for (char32_t& letter : letters)
+        letter = towlower_l(letter, unicode);
+    return encodeUtf8(letters);
 }
 
 std::string_view trim(std::string_view text) {

@@ -17,6 +17,8 @@ constexpr char32_t REPLACEMENT_CHARACTER = U'\uFFFD';
 
 /// ASCII letters only.
 [[nodiscard]] std::string toLower(std::string_view text);
+/// Letters of every alphabet, for comparing names.
+[[nodiscard]] std::string toLowerUnicode(std::string_view text);
 [[nodiscard]] std::string_view trim(std::string_view text);
 /// Keeps empty pieces: there is always one more piece than separators.
 [[nodiscard]] std::vector<std::string> split(std::string_view text, char separator);

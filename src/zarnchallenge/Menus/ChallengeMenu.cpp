@@ -1,0 +1,189 @@
+// The challenge screen's states and requests. The players and the score table are in ChallengeMenuScores.cpp.
+#include "zarnchallenge/Menus/ChallengeMenu.hpp"
+
+#include "engine/Menu2D/MenuProgress2D.hpp"
+#include "zarnchallenge/Data/Reply.hpp"
+#include "zarnchallenge/Friends.hpp"
+#include "zarnchallenge/ZarnChallenge.hpp"
+#include "zarnchallenge/ZarnChallengeAds.hpp"
+
+#include <nlohmann/json.hpp>
+
+namespace zarn {
+
+namespace {
+
+constexpr const char* PROGRESS_BAR = "loadGameInfo/loading/progress";
+
+/// The advert for leaving the screen; only the states after a match have one.
+const std::map<ChallengeMenu::State, const char*> AD_LOCATIONS{
+    {ChallengeMenu::STATE_CHALLENGE_SENT, "challengeSent"},
+    {ChallengeMenu::STATE_CHALLENGE_UPDATE, "challengeUpdate"},
+    {ChallengeMenu::STATE_CHALLENGE_COMPLETE, "challengeComplete"},
+};
+
+} // namespace
+
+ChallengeMenu::ChallengeMenu(rt::Sprite* parent, rt::AssetManager* assets) : ZarnMenu(parent, assets) {
+    loadScreen("ChallengeMenu");
+    onAction("rematch", [] {
+        controller().hideChallenge();
+        controller().rematchGame();
+        ZarnChallengeAds::getInstance().showChartBoostInterstitial("game_complete");
+    });
+    onAction("playnext", [] {
+        controller().hideChallenge();
+        controller().playNextGame();
+    });
+    onAction("play", [] { controller().playGame(); }, Click::Silent);
+    onAction("error", [] { controller().showMenu(); }, Click::Silent);
+}
+
+void ChallengeMenu::add() {
+    ZarnMenu::add();
+    showMenu();
+}
+
+void ChallengeMenu::remove() {
+    ZarnMenu::remove();
+    if (const auto location = AD_LOCATIONS.find(mState); location != AD_LOCATIONS.end())
+        ZarnChallengeAds::getInstance().showChartBoostInterstitial(location->second);
+}
+
+void ChallengeMenu::advanceTime(double seconds) {
+    if (mState == STATE_LOADING_CHALLENGE_INFO)
+        spin("loading/spinner", seconds);
+    if (mState != STATE_LOADING_GAME || !controller().gameClass())
+        return;
+
+    const double progress = controller().gameClass()->isGameLoaded();
+    if (auto* bar = find<engine::MenuProgress2D>(PROGRESS_BAR))
+        bar->setValue(progress);
+    if (progress >= 1) {
+        if (!isShown("loadGameInfo/play")) {
+            hide("loadGameInfo/loading");
+            show("loadGameInfo/play");
+        }
+        playAnimation("loadGameInfo/play/playButton");
+    }
+}
+
+bool ChallengeMenu::isLoading() const {
+    return mState < STATE_CHALLENGE_SENT || mState > STATE_CHALLENGE_COMPLETE;
+}
+
+void ChallengeMenu::showMenu() {
+    hide({"loading", "loadGameInfo", "results", "error", "info", "randomerror"});
+    switch (mState) {
+    case STATE_LOADING_CHALLENGE_INFO:
+        return loadChallengeInfo();
+    case STATE_CHALLENGE_SENT:
+        return displayChallengeSent();
+    case STATE_CHALLENGE_UPDATE:
+        return displayChallengeUpdate();
+    case STATE_CHALLENGE_COMPLETE:
+        return displayChallengeComplete();
+    case STATE_RANDOM_ERROR:
+        return show("randomerror");
+    case STATE_NONE:
+    case STATE_LOADING_GAME:
+        return;
+    }
+}
+
+void ChallengeMenu::loadChallengeInfo() {
+    mState = STATE_LOADING_CHALLENGE_INFO;
+    show("loading");
+
+    ZarnChallenge& zarn = controller();
+    const FriendInfo* opponent = zarn.activeFriend();
+    const ReplyCallback onChallenge = rt::tied(this, &ChallengeMenu::getChallengeCallback);
+    if (!opponent) {
+        if (zarn.mIsQuickGame)
+            zarn.getQuickGame(rt::tied(this, &ChallengeMenu::getQuickGameCallback));
+    } else if (opponent->mActiveChallenge) {
+        zarn.getChallengeInfo(opponent->mActiveChallenge.id(), onChallenge);
+    } else if (const ZarnChallengeGame* game = zarn.gameClass()) {
+        const rt::Json state = game->getInitialChallengeState(Friends::getInstance().playerID(), opponent->mID);
+        zarn.challenge(opponent->mID, opponent->mName, state, onChallenge);
+    } else {
+        show("error");
+    }
+}
+
+void ChallengeMenu::getQuickGameCallback(const std::string& bytes, int /*id*/) {
+    const Reply reply(bytes);
+    const ChallengeRecord game = reply.ok() ? reply.quickGame() : ChallengeRecord();
+    if (!accept(game))
+        return;
+    FriendInfo& opponent = Friends::getInstance().getFriend(game.player1().id);
+    if (opponent.mName.empty())
+        opponent.mName = game.player1().name;
+    controller().setActiveFriend(&opponent);
+    displayLoadingInfo();
+}
+
+void ChallengeMenu::getChallengeCallback(const std::string& bytes, int /*id*/) {
+    const Reply reply(bytes);
+    if (accept(reply.ok() ? reply.challenge() : ChallengeRecord()))
+        displayLoadingInfo();
+}
+
+bool ChallengeMenu::accept(const ChallengeRecord& challenge) {
+    // A second reply must not swap the record under a match that is about to start, or has.
+    if (mState != STATE_LOADING_CHALLENGE_INFO)
+        return false;
+    const bool isPlayable = challenge && controller().checkPlayable(challenge);
+    show("error", !isPlayable);
+    if (isPlayable)
+        controller().setGameChallengeData(challenge);
+    return isPlayable;
+}
+
+void ChallengeMenu::displayLoadingInfo() {
+    mState = STATE_LOADING_GAME;
+    if (!controller().mIsQuickGame)
+        setText("info/round", "Rd " + std::to_string(controller().gameChallengeData().round() + 1LL));
+    displayInfo();
+
+    hide({"loading", "loadGameInfo/play"});
+    show("loadGameInfo");
+    show("loadGameInfo/loading");
+    if (auto* bar = find<engine::MenuProgress2D>(PROGRESS_BAR)) {
+        bar->setMinimum(0);
+        bar->setMaximum(1);
+        bar->setValue(0);
+    }
+    if (ZarnChallengeGame* game = controller().gameClass())
+        game->loadGame();
+}
+
+void ChallengeMenu::displayResults(std::string_view panel) {
+    hide({"error", "results/sent", "results/update", "results/complete", "results/buttonOver", "results/button"});
+    displayInfo(true);
+    show("results");
+    show("results/" + std::string(panel));
+    reloadChallengeData();
+}
+
+void ChallengeMenu::reloadChallengeData() {
+    controller().getChallengeData(rt::tied(this, &ChallengeMenu::challengeDataCallback));
+}
+
+void ChallengeMenu::challengeDataCallback(const std::string& bytes, int /*id*/) {
+    // The player has gone on to another challenge.
+    if (isLoading())
+        return;
+    if (const Reply reply(bytes); reply.hasError()) {
+        hide({"results", "results/update", "results/complete", "results/buttonOver", "results/button"});
+        show("error");
+    } else if (reply.ok()) {
+        // The buttons wait for this list, so that "playnext" chooses from a fresh one.
+        controller().setChallengeInfo(reply.challenges());
+        const std::string buttons = mState == STATE_CHALLENGE_COMPLETE ? "results/buttonOver" : "results/button";
+        show(buttons);
+        playAnimation(buttons + "/nextplayer");
+    }
+}
+
+} // namespace zarn
