@@ -13,9 +13,7 @@ namespace {
 constexpr double END_MARGIN = 12;
 
 void setEndMargins(rt::ui::List& list, double margin) {
-    auto layout = list.layout();
-    layout.padding.left = layout.padding.right = margin;
-    list.setLayout(layout);
+    list.setPadding({.left = margin, .right = margin});
     list.validate();
 }
 

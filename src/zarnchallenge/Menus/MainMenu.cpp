@@ -184,7 +184,7 @@ void MainMenu::followPull() {
     rt::ui::List& list = *element->mList;
     const double pull = -std::min(list.horizontalScrollPosition(), list.verticalScrollPosition());
     if (auto* hint = find("pull")) {
-        hint->setX((pull - list.size().x) / 2 + list.layout().padding.left);
+        hint->setX((pull - list.size().x) / 2 + list.padding().left);
         hint->setAlpha(std::clamp(pull / REFRESH_PULL, 0.0, 1.0));
         hint->setRotation(pull / REFRESH_PULL * std::numbers::pi);
     }
