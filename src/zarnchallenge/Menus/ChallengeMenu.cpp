@@ -35,8 +35,10 @@ ChallengeMenu::ChallengeMenu(rt::Sprite* parent, rt::AssetManager* assets) : Zar
         controller().hideChallenge();
         controller().playNextGame();
     });
-    onAction("play", [] { controller().playGame(); }, Click::Silent);
-    onAction("error", [] { controller().showMenu(); }, Click::Silent);
+    onAction(
+        "play", [] { controller().playGame(); }, Click::Silent);
+    onAction(
+        "error", [] { controller().showMenu(); }, Click::Silent);
 }
 
 void ChallengeMenu::add() {

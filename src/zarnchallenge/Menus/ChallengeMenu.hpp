@@ -12,7 +12,7 @@ class MenuImage2D;
 namespace zarn {
 
 class FriendInfo;
-class ScoreInfoBox;
+class ScoreInfoInterface;
 
 class ChallengeMenu : public ZarnMenu {
 public:
@@ -61,9 +61,9 @@ private:
     [[nodiscard]] bool accept(const ChallengeRecord& challenge);
     void displayResults(std::string_view panel);
     void fillScores(bool complete);
-    ScoreInfoBox& addScoreRow(rt::Sprite& table);
+    ScoreInfoInterface& addScoreRow(rt::Sprite& table);
 
-    std::vector<std::shared_ptr<ScoreInfoBox>> mScoreInfos;
+    std::vector<std::shared_ptr<ScoreInfoInterface>> mScoreInfos;
 };
 
 } // namespace zarn

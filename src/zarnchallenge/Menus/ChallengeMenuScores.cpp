@@ -2,7 +2,7 @@
 #include "engine/Menu2D/MenuImage2D.hpp"
 #include "zarnchallenge/Friends.hpp"
 #include "zarnchallenge/Menus/ChallengeMenu.hpp"
-#include "zarnchallenge/Menus/subitems/ScoreInfoBox.hpp"
+#include "zarnchallenge/Menus/subitems/ScoreInfoInterface.hpp"
 #include "zarnchallenge/ZarnChallenge.hpp"
 
 namespace zarn {
@@ -60,7 +60,7 @@ void ChallengeMenu::addFriendImage(engine::MenuImage2D& image, FriendInfo& playe
 
 void ChallengeMenu::fillScores(bool complete) {
     for (const auto& row : mScoreInfos)
-        row->removeFromParent();
+        row->screen().removeFromParent();
     mScoreInfos.clear();
 
     const ZarnChallenge& zarn = controller();
@@ -90,10 +90,10 @@ void ChallengeMenu::fillScores(bool complete) {
                                      Utils::convertThousands(hidesNewest ? sum2 : data->score2));
 }
 
-ScoreInfoBox& ChallengeMenu::addScoreRow(rt::Sprite& table) {
+ScoreInfoInterface& ChallengeMenu::addScoreRow(rt::Sprite& table) {
     const auto row = controller().scoreInfoClass()(this, mAssetManager.get());
-    table.addChild(row);
-    row->setPosition(0, (static_cast<double>(mScoreInfos.size()) + 0.5) * row->menuHeight());
+    table.addChild(rt::share(&row->screen()));
+    row->screen().setPosition(0, (static_cast<double>(mScoreInfos.size()) + 0.5) * row->menuHeight());
     return *mScoreInfos.emplace_back(row);
 }
 

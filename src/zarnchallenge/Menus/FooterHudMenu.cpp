@@ -149,8 +149,8 @@ void FooterHudMenu::drawXpStrip() {
     mLastXpValue = mXpValue;
     if (auto* bar = find<engine::MenuProgress2D>("xp/xpbar")) {
         bar->setValue(mXpValue);
-        setText("xp/xptext", Utils::convertThousands(rt::truncateToInt(mXpValue)) + "/" +
-                                 Utils::convertThousands(bar->maximum()));
+        setText("xp/xptext",
+                Utils::convertThousands(rt::truncateToInt(mXpValue)) + "/" + Utils::convertThousands(bar->maximum()));
     }
     setImage("xp/icon", texture(levelIcon(controller().mUser().level())));
 }

@@ -68,7 +68,8 @@ void addSection(ListItems& list, const char* header, const ListItems& cards, con
 MainMenu::MainMenu(rt::Sprite* parent, rt::AssetManager* assets) : CardListMenu(parent, assets) {
     loadScreen("MainMenu");
     for (const char* token : {"exit", "yourmore"})
-        onAction(token, [] {}, Click::Silent);
+        onAction(
+            token, [] {}, Click::Silent);
 }
 
 void MainMenu::add() {

@@ -33,7 +33,8 @@ Friends::List drawUninvited(Friends::List players) {
 
 NewGame::NewGame(rt::Sprite* parent, rt::AssetManager* assets) : CardListMenu(parent, assets) {
     loadScreen("NewGame");
-    onAction("random", [] {}, Click::Silent);
+    onAction(
+        "random", [] {}, Click::Silent);
     onAction("search", [this] { fillActiveFriends(typedFilter()); });
     onAction("back", [] {
         controller().hideNewGame();

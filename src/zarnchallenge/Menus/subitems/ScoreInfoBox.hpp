@@ -1,18 +1,20 @@
-// One row of the challenge screen's score table. A game that wants another derives from it.
+// One row of the challenge screen's score table.
 #pragma once
 
 #include "zarnchallenge/Menus/ZarnMenu.hpp"
+#include "zarnchallenge/Menus/subitems/ScoreInfoInterface.hpp"
 
 namespace zarn {
 
-class ScoreInfoBox : public ZarnMenu {
+class ScoreInfoBox : public ZarnMenu, public ScoreInfoInterface {
 public:
     ScoreInfoBox(rt::Sprite* parent, rt::AssetManager* assets);
 
-    virtual void setInfo(const std::string& score1, const std::string& round, const std::string& score2);
-    /// The same without a background, and in the colour of a result.
-    virtual void setTotalInfo(const std::string& score1, const std::string& round, const std::string& score2);
-    [[nodiscard]] virtual double menuHeight() const { return height(); }
+    void setInfo(const std::string& score1, const std::string& round, const std::string& score2) override;
+    /// The same without a background, large and in gold.
+    void setTotalInfo(const std::string& score1, const std::string& round, const std::string& score2) override;
+    [[nodiscard]] double menuHeight() const override { return height(); }
+    [[nodiscard]] engine::MenuBase2D& screen() override { return *this; }
 };
 
 } // namespace zarn
