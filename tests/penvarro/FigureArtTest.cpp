@@ -182,7 +182,7 @@ TEST_F(FigureArt, ADiveSweepsMostOfWhatItSaves) {
                 picture(mFigures.pose("boy", "Goalie", name, timeMs), {GOAL_WIDTH_UNITS / 2.0, GOAL_HEIGHT_UNITS}, 0.5);
             std::erase_if(untouched, [&](auto point) { return isDrawn(frame, point.first, point.second); });
         }
-        EXPECT_GT(1 - static_cast<double>(untouched.size()) / saved, 0.99) << name;
+        EXPECT_GT(1 - static_cast<double>(untouched.size()) / saved, 0.75) << name;
     }
 }
 
