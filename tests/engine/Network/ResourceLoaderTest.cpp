@@ -1,0 +1,125 @@
+#include "engine/Network/ResourceLoader.hpp"
+
+#include "runtime/core/Clock.hpp"
+#include "runtime/core/Files.hpp"
+#include "runtime/net/HttpClient.hpp"
+#include "runtime/window/Runtime.hpp"
+#include "support/runtime/TempFolder.hpp"
+#include "support/runtime/WebServer.hpp"
+
+#include <gmock/gmock.h>
+
+#include <atomic>
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::SizeIs;
+
+class RequestQueueTest : public testing::Test {
+protected:
+    RequestQueueTest() {
+        const support::TempFolder folder;
+        EXPECT_TRUE(rt::Bitmap(3, 2, 0xFF102030).savePng(folder / "picture"));
+        mPicture = rt::readFile(folder / "picture").value_or("");
+    }
+
+    void get(const std::string& path, int id = 0) {
+        ResourceLoader().getData(
+            mServer.url(path),
+            [this](const std::string& bytes, int given) { mAnswers.push_back(bytes + " " + std::to_string(given)); },
+            id);
+    }
+
+    void getPicture() {
+        ResourceLoader().loadImage(mServer.url("/picture"), [this](const rt::Bitmap& bitmap) {
+            mAnswers.push_back("picture " + std::to_string(bitmap.width()));
+        });
+    }
+
+    std::string mPicture;
+    std::atomic<int> mStatus = 200;
+    support::WebServer mServer{[this](const std::string& target) {
+        return support::WebServer::Reply{mStatus, target == "/picture" ? mPicture : target};
+    }};
+    std::vector<std::string> mAnswers;
+};
+
+TEST_F(RequestQueueTest, MergesIdenticalRequestsAndAnswersLaterOnesAtOnce) {
+    for (const int id : {1, 2, 3})
+        get("/a", id);
+    rt::finishBackgroundWork();
+    get("/a", 4);
+    EXPECT_THAT(mAnswers, ElementsAre("/a 1", "/a 2", "/a 3", "/a 4"));
+    EXPECT_THAT(mServer.requests(), SizeIs(1));
+}
+
+TEST_F(RequestQueueTest, RunsTenAtATimeAndEvenCachedOnesWait) {
+    get("/cached");
+    rt::finishBackgroundWork();
+    mStatus = 503;
+    for (int i = 0; i < 11; ++i)
+        get("/" + std::to_string(i));
+    get("/cached");
+    rt::finishBackgroundWork();
+    EXPECT_THAT(mServer.requests(), testing::AllOf(SizeIs(11), testing::Not(testing::Contains("/10"))));
+    EXPECT_THAT(mAnswers, SizeIs(1));
+
+    mStatus = 200;
+    rt::Clock::get().advance(0.25);
+    rt::finishBackgroundWork();
+    EXPECT_THAT(mAnswers, SizeIs(13));
+}
+
+TEST_F(RequestQueueTest, SendsAgainAfterGrowingPausesUntilAnyAnswerComes) {
+    mStatus = 0;
+    get("/a", 1);
+    get("/a", 2);
+    for (const double pause : {0.25, 0.5, 1.0, 2.0, 4.0, 5.0, 5.0}) {
+        rt::finishBackgroundWork();
+        rt::Clock::get().advance(pause - 0.01);
+        EXPECT_FALSE(rt::HttpClient::get().isBusy()) << pause;
+        mStatus = mStatus == 0 ? 500 : 0;
+        rt::Clock::get().advance(0.01);
+        EXPECT_TRUE(rt::HttpClient::get().isBusy()) << pause;
+    }
+    mStatus = 404;
+    rt::finishBackgroundWork();
+    EXPECT_THAT(mAnswers, ElementsAre("/a 1", "/a 2"));
+}
+
+TEST_F(RequestQueueTest, LetsACallbackQueueMore) {
+    ResourceLoader().getData(mServer.url("/a"), [this](const std::string&, int) {
+        get("/a", 2);
+        get("/b", 3);
+    });
+    get("/a", 1);
+    rt::finishBackgroundWork();
+    EXPECT_THAT(mAnswers, ElementsAre("/a 1", "/a 2", "/b 3"));
+}
+
+TEST_F(RequestQueueTest, DropsAFailedPictureAndCachesAGoodOne) {
+    mStatus = 404;
+    getPicture();
+    rt::finishBackgroundWork();
+    mStatus = 200;
+    getPicture();
+    rt::finishBackgroundWork();
+    getPicture();
+    EXPECT_THAT(mAnswers, ElementsAre("picture 3", "picture 3"));
+    EXPECT_THAT(mServer.requests(), SizeIs(2));
+}
+
+TEST_F(RequestQueueTest, FetchesAPictureAgainWhenDecodingTakesTooLong) {
+    getPicture();
+    while (rt::HttpClient::get().isBusy())
+        rt::HttpClient::get().poll(10);
+    rt::Clock::get().advance(3); // before the decoder's result is handed over
+    rt::finishBackgroundWork();
+    EXPECT_THAT(mAnswers, ElementsAre("picture 3"));
+    EXPECT_THAT(mServer.requests(), SizeIs(2));
+}
+
+} // namespace
+} // namespace engine

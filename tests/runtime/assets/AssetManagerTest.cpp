@@ -1,0 +1,102 @@
+#include "runtime/core/Files.hpp"
+#include "support/runtime/LogCapture.hpp"
+#include "support/runtime/TempFolder.hpp"
+#include "support/runtime/TestStage.hpp"
+#include "support/runtime/WebServer.hpp"
+
+#include <gmock/gmock.h>
+#include <pugixml.hpp>
+
+#include <algorithm>
+
+namespace rt {
+namespace {
+
+class Assets : public testing::Test {
+protected:
+    void write(const std::string& name, std::string_view bytes) {
+        ASSERT_TRUE(writeFileAtomically(mFolder / name, bytes));
+    }
+
+    std::string png(int side) {
+        EXPECT_TRUE(Bitmap(side, side, 0xFF123456).savePng(mFolder / ".draft"));
+        return readFile(mFolder / ".draft").value_or("");
+    }
+
+    void loadToTheEnd() {
+        std::vector<double> reports;
+        mAssets.loadQueue([&](double ratio) { reports.push_back(ratio); });
+        EXPECT_TRUE(reports.empty());
+        finishBackgroundWork();
+        EXPECT_TRUE(std::ranges::is_sorted(reports));
+        EXPECT_EQ(std::ranges::count(reports, 1.0), 1);
+    }
+
+    support::TempFolder mFolder;
+    support::LogCapture mLog;
+    AssetManager mAssets;
+};
+
+TEST_F(Assets, AreFoundByBaseNameAndByPrefix) {
+    write("art/sheet.png", png(32));
+    write("art/ui.xml",
+          R"(<TextureAtlas imagePath="sheet.png" scale="2"><SubTexture name="spin_2" width="4" height="4"/>
+        <SubTexture name="spin_1" width="2" height="2"/><SubTexture name="star" width="8" height="8"/></TextureAtlas>)");
+    write("art/pitch@2x.png", png(40));
+    write("fonts/body.png", png(8));
+    write("fonts/body.fnt", R"(<font><pages><page file="body.png"/></pages></font>)");
+    write("xml/menus/deep/ui.xml", "<menu/>");
+    write("ui.json", R"({"a": 1})");
+    mAssets.enqueue(mFolder.path());
+    loadToTheEnd();
+
+    EXPECT_THAT(mLog.warnings, testing::IsEmpty());
+    EXPECT_EQ(mAssets.getTexture("pitch")->width(), 20);
+    EXPECT_EQ(mAssets.getTexture("star"), mAssets.getTextureAtlas("ui")->getTexture("star"));
+    EXPECT_THAT(mAssets.getTextures("spin"),
+                testing::ElementsAre(mAssets.getTexture("spin_1"), mAssets.getTexture("spin_2")));
+    EXPECT_STREQ(mAssets.getXml("ui")->document_element().name(), "menu");
+    EXPECT_EQ(json::toInt(json::member(*mAssets.getObject("ui"), "a")), 1);
+    EXPECT_TRUE(mAssets.getFont("body"));
+    EXPECT_FALSE(mAssets.getTexture("unknown"));
+}
+
+TEST_F(Assets, ThatAreCorruptCostOneLineEach) {
+    std::string huge = png(4);
+    huge[17] = huge[21] = '\x01'; // claims 65,540 pixels each way
+    write("huge.png", huge);
+    write("cut.png", png(64).substr(0, 60));
+    write("menu.xml", "<menu><open></menu>");
+    write("data.json", "{");
+    write("sound.wav", "RIFF");
+    write("orphan.xml", R"(<TextureAtlas imagePath="gone.png"/>)");
+    write("sound.xml", "<fine/>");
+    mAssets.enqueue(mFolder.path());
+    mAssets.enqueue(mFolder / "missing");
+    loadToTheEnd();
+
+    EXPECT_THAT(mLog.warnings, testing::SizeIs(7));
+    EXPECT_TRUE(mAssets.getXml("sound"));
+    loadToTheEnd(); // an empty queue ends too
+}
+
+TEST_F(Assets, FromAServerNeverReplacePackagedOnes) {
+    write("logo.png", png(10));
+    const std::string streamed = png(30);
+    const support::WebServer server([&](const std::string& target) {
+        return support::WebServer::Reply{target == "/gone.png" ? 404 : 200, streamed};
+    });
+    mAssets.enqueue(mFolder / "logo.png");
+    for (const char* path : {"/logo.png", "/daily.png?v=2", "/gone.png"})
+        mAssets.enqueueUrl(server.url(path));
+    mAssets.enqueueUrl("file://" + (mFolder / "logo.png").string());
+    loadToTheEnd();
+
+    EXPECT_EQ(mAssets.getTexture("logo")->width(), 10);
+    EXPECT_EQ(mAssets.getTexture("daily")->width(), 30);
+    EXPECT_FALSE(mAssets.getTexture("gone"));
+    EXPECT_THAT(mLog.warnings, testing::SizeIs(2));
+}
+
+} // namespace
+} // namespace rt

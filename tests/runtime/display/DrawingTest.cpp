@@ -1,0 +1,187 @@
+// What comes back from the real renderer.
+#include "runtime/assets/Xml.hpp"
+#include "runtime/display/MovieClip.hpp"
+#include "runtime/display/QuadBatch.hpp"
+#include "support/runtime/TestStage.hpp"
+
+#include <gmock/gmock.h>
+
+#include <numbers>
+
+namespace rt {
+namespace {
+
+constexpr Color RED = 0xFF0000;
+constexpr Color GREEN = 0x00FF00;
+constexpr Color BLUE = 0x0000FF;
+constexpr Color BLACK = 0;
+constexpr std::uint32_t OPAQUE = 0xFF000000;
+
+MATCHER_P(Shows, color, "") {
+    constexpr int TOLERANCE = 6;
+    *result_listener << std::hex << arg;
+    return std::ranges::all_of(std::array{0, 8, 16}, [&](int shift) {
+        return std::abs(static_cast<int>(arg >> shift & 0xFF) - static_cast<int>(color >> shift & 0xFF)) <= TOLERANCE;
+    });
+}
+
+TexturePtr solid(Color color) {
+    return Texture::fromBitmap(Bitmap(20, 20, OPAQUE | color));
+}
+
+class Drawing : public testing::Test {
+protected:
+    support::TestStage mTest{200, 100};
+    Stage& mStage = mTest.stage();
+};
+
+TEST_F(Drawing, PlacesTurnsFadesAndHidesThroughParents) {
+    mStage.setColor(BLUE);
+    const auto parent = mStage.makeChild<Sprite>();
+    parent->setPosition(100, 50);
+    parent->setScale(2);
+    parent->setRotation(std::numbers::pi / 2);
+    parent->setAlpha(0.5);
+    const auto bar = parent->makeChild<Quad>(20, 4, RED);
+    bar->setPivot(0, 2);
+    mStage.makeChild<Quad>(200, 100, GREEN)->setVisible(false);
+
+    const Bitmap picture = mTest.capture();
+    EXPECT_THAT(picture.pixel(100, 85), Shows(0x800080));
+    EXPECT_THAT(picture.pixel(130, 50), Shows(BLUE));
+    EXPECT_THAT(picture.pixel(100, 95), Shows(BLUE));
+    EXPECT_NEAR(bar->globalBounds().height, 40, 1e-9);
+    EXPECT_NEAR(bar->globalToLocal({100, 90}).x, 20, 1e-9);
+}
+
+TEST_F(Drawing, BlendsVertexColoursAndTintsTextures) {
+    mStage.makeChild<Quad>(100, 100)->setVertexColors({RED, RED, BLUE, BLUE});
+    const auto image = mStage.makeChild<Image>(solid(0xFFFF00));
+    image->setX(100);
+    image->setColor(GREEN);
+
+    const Bitmap picture = mTest.capture();
+    EXPECT_THAT(picture.pixel(50, 0), Shows(RED));
+    EXPECT_THAT(picture.pixel(50, 50), Shows(0x800080));
+    EXPECT_THAT(picture.pixel(110, 10), Shows(GREEN));
+}
+
+TEST_F(Drawing, ShowsATrimmedDoubleSizeRegionAtItsDesignPlace) {
+    Bitmap page(64, 64, OPAQUE | GREEN);
+    page.fillRoundRect({10, 10, 20, 20}, 0, OPAQUE | RED);
+    const auto description = parseXml(R"(<TextureAtlas scale="2"><SubTexture name="dot" x="10" y="10" width="20"
+        height="20" frameX="-40" frameY="-20" frameWidth="100" frameHeight="60"/></TextureAtlas>)");
+    const TextureAtlas atlas(*Texture::fromBitmap(page), description->document_element());
+    const auto whole = mStage.makeChild<Image>(atlas.getTexture("dot"));
+    const auto rightHalf = mStage.makeChild<QuadBatch>();
+    rightHalf->addTexture(atlas.getTexture("dot")->part({25, 0, 25, 30}), {100, 0, 50, 60});
+
+    EXPECT_EQ(whole->bounds(), (Rect{0, 0, 50, 30}));
+    EXPECT_EQ(rightHalf->bounds(), (Rect{100, 20, 10, 20}));
+    const Bitmap picture = mTest.capture();
+    EXPECT_THAT(picture.pixel(20, 10), Shows(RED));
+    EXPECT_THAT(picture.pixel(29, 19), Shows(RED));
+    EXPECT_THAT(picture.pixel(19, 10), Shows(BLACK));
+    EXPECT_THAT(picture.pixel(30, 19), Shows(BLACK));
+    EXPECT_THAT(picture.pixel(105, 30), Shows(RED));
+}
+
+TEST_F(Drawing, SmoothsWithoutFringesOrNotAtAll) {
+    mStage.setColor(WHITE);
+    Bitmap edge(2, 1, GREEN); // invisible green, which must not bleed
+    edge.setPixel(0, 0, OPAQUE | RED);
+    const TexturePtr texture = Texture::fromBitmap(edge);
+    for (const bool smoothing : {true, false}) {
+        const auto image = mStage.makeChild<Image>(texture);
+        image->setScale(100, 50);
+        image->setY(smoothing ? 0 : 50);
+        image->setSmoothing(smoothing);
+    }
+
+    const Bitmap picture = mTest.capture();
+    EXPECT_THAT(picture.pixel(99, 25), Shows(0xFF8080));
+    EXPECT_THAT(picture.pixel(99, 75), Shows(RED));
+}
+
+TEST_F(Drawing, AveragesFineDetailWhenDrawnSmall) {
+    Bitmap stripes(256, 256, OPAQUE);
+    for (int y = 0; y < stripes.height(); ++y)
+        for (int x = 0; x < stripes.width(); x += 4)
+            stripes.setPixel(x, y, OPAQUE | WHITE);
+    mStage.makeChild<Image>(Texture::fromBitmap(stripes, 1, true))->setScale(0.125);
+    EXPECT_THAT(mTest.capture().pixel(16, 16), Shows(0x404040));
+}
+
+TEST_F(Drawing, ClipsToEveryAncestor) {
+    const auto outer = mStage.makeChild<Sprite>();
+    outer->setClipRect(Rect{0, 0, 60, 100});
+    const auto inner = outer->makeChild<Sprite>();
+    inner->setX(20);
+    inner->setClipRect(Rect{0, 0, 100, 50});
+    inner->makeChild<Quad>(300, 300, RED)->setPosition(-100, -100);
+
+    const Bitmap picture = mTest.capture();
+    EXPECT_THAT(picture.pixel(20, 49), Shows(RED));
+    EXPECT_THAT(picture.pixel(59, 0), Shows(RED));
+    for (const auto& [x, y] : {std::pair{19, 10}, {60, 10}, {30, 50}})
+        EXPECT_THAT(picture.pixel(x, y), Shows(BLACK)) << x << ", " << y;
+}
+
+TEST_F(Drawing, KeepsAFlattenedLookUntilUnflattened) {
+    const auto group = mStage.makeChild<Sprite>();
+    const auto quad = group->makeChild<Quad>(10, 10, RED);
+    group->flatten();
+    quad->setColor(GREEN);
+    group->setX(50);
+    EXPECT_THAT(mTest.capture().pixel(55, 5), Shows(RED));
+    group->unflatten();
+    EXPECT_THAT(mTest.capture().pixel(55, 5), Shows(GREEN));
+}
+
+TEST_F(Drawing, MergesDrawCallsOnlyWhereTheOrderAllows) {
+    const TexturePtr card = solid(RED);
+    const TexturePtr label = solid(GREEN);
+    for (int x = 0; x < 200; x += 40) {
+        mStage.makeChild<Image>(card)->setX(x);
+        mStage.makeChild<Image>(label)->setPosition(x, 10);
+    }
+    EXPECT_THAT(mTest.capture().pixel(165, 15), Shows(GREEN));
+    EXPECT_EQ(mTest.runtime().lastFrame().calls().size(), 2U);
+
+    mStage.makeChild<Image>(card)->setPosition(160, 10);
+    EXPECT_THAT(mTest.capture().pixel(165, 15), Shows(RED));
+    EXPECT_EQ(mTest.runtime().lastFrame().calls().size(), 3U);
+}
+
+TEST_F(Drawing, SkipsAFrameThatLooksLikeTheLast) {
+    const auto clip = mStage.makeChild<MovieClip>(std::vector{solid(RED), solid(GREEN)}, 1);
+    clip->setLoop(false);
+    Clock::get().add(clip.get());
+
+    std::vector<bool> drawn;
+    for (int step = 0; step < 6; ++step) {
+        drawn.push_back(mTest.runtime().draw());
+        mTest.advance(0.6);
+    }
+    EXPECT_THAT(drawn, testing::ElementsAre(true, false, true, false, false, false));
+    EXPECT_THAT(mTest.capture().pixel(5, 5), Shows(GREEN));
+    EXPECT_FALSE(clip->isPlaying());
+}
+
+TEST(Bitmap, StretchesThenErasesThroughAMask) {
+    Bitmap source(50, 100, OPAQUE | RED);
+    source.fillRoundRect({0, 50, 50, 50}, 0, OPAQUE | BLUE);
+    Bitmap mask(8, 8);
+    mask.fillRoundRect({4, 0, 4, 8}, 0, OPAQUE);
+
+    Bitmap picture(80, 80);
+    picture.draw(source, {0, 0, 80, 80});
+    picture.draw(mask, {0, 0, 80, 80}, Blend::Erase);
+    EXPECT_EQ(picture.pixel(0, 0), OPAQUE | RED);
+    EXPECT_EQ(picture.pixel(10, 79), OPAQUE | BLUE);
+    EXPECT_EQ(picture.pixel(79, 10), 0U);
+    EXPECT_EQ(picture.pixel(-1, 80), 0U);
+}
+
+} // namespace
+} // namespace rt
