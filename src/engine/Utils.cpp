@@ -3,6 +3,7 @@
 
 #include "runtime/core/Random.hpp"
 #include "runtime/core/Text.hpp"
+#include "services/Device.hpp"
 
 #include <cmath>
 #include <map>
@@ -71,6 +72,14 @@ std::string Utils::getDictonaryString(const std::string& value) {
 
 double Utils::randRange(double min, double max) {
     return min + rt::Random::get().fraction() * (max - min);
+}
+
+bool Utils::isOnIOS() {
+    return services::device().identity->kind() == services::DeviceKind::Ios;
+}
+
+bool Utils::isOnAndroid() {
+    return services::device().identity->kind() == services::DeviceKind::Android;
 }
 
 } // namespace engine
