@@ -1,10 +1,13 @@
 #include "runtime/audio/Sound.hpp"
 
+#include "runtime/assets/DecoderThread.hpp"
+
 #include <SDL.h>
 
 namespace rt {
 
 SoundPtr Sound::decode(std::string_view bytes) {
+    tidySdlWhenThreadEnds();
     SDL_AudioSpec format{};
     Uint8* data = nullptr;
     Uint32 length = 0;

@@ -1,4 +1,5 @@
 // Bitmaps as PNG and JPEG files.
+#include "runtime/assets/DecoderThread.hpp"
 #include "runtime/display/Bitmap.hpp"
 #include "runtime/display/Surface.hpp"
 
@@ -21,6 +22,7 @@ bool isOversizedPng(std::string_view bytes) {
 }
 
 void startCodecs() {
+    tidySdlWhenThreadEnds();
     [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 }
 

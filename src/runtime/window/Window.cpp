@@ -15,6 +15,12 @@ bool isUnseenByAccident() {
     return (driver == "offscreen" || driver == "dummy" || driver == "evdev") && (!wanted || driver != wanted);
 }
 
+/// Unloading a GPU driver is slow, and loses memory that it never frees.
+void keepDriverLoaded() {
+    SDL_InitSubSystem(SDL_INIT_VIDEO);
+    SDL_GL_LoadLibrary(nullptr);
+}
+
 } // namespace
 
 std::variant<std::unique_ptr<Window>, std::string> Window::open(const WindowOptions& options) {
@@ -45,6 +51,7 @@ std::variant<std::unique_ptr<Window>, std::string> Window::open(const WindowOpti
     if (!renderer)
         return fmt::format("cannot draw with OpenGL: {}", SDL_GetError());
     window->mRenderer = std::make_unique<Renderer>(renderer);
+    keepDriverLoaded();
     return window;
 }
 
