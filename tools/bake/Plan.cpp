@@ -42,19 +42,27 @@ Job deliveredTo(const std::vector<std::string>& folders, const Job& job) {
             }};
 }
 
-void planArt(Jobs& jobs, std::vector<Drawing> drawings, const std::string& atlas,
+/// Everything goes into the main atlas but what lies in a folder NAME.atlas, which makes one of its own.
+void planArt(Jobs& jobs, const SvgReader& reader, const fs::path& sources, const std::string& mainAtlas,
              const std::vector<std::string>& folders) {
-    std::vector<Drawing> packed;
-    for (Drawing& drawing : drawings) {
-        if (drawing.width > MAX_ATLAS_PICTURE_UNITS) {
-            const auto file = fmt::format("{}@{}x.png", drawing.name, drawing.scale);
-            jobs.push_back(deliveredTo(folders, pictureJob(file, drawing)));
-        } else {
-            packed.push_back(std::move(drawing));
+    std::map<std::string, std::vector<Drawing>> atlases;
+    for (const auto& source : filesBelow(sources)) {
+        if (source.extension() != ".svg") {
+            continue;
+        }
+        const fs::path folder = source.parent_path();
+        for (Drawing& drawing : reader.read(source)) {
+            if (drawing.width > MAX_ATLAS_PICTURE_UNITS) {
+                const auto file = fmt::format("{}@{}x.png", drawing.name, drawing.scale);
+                jobs.push_back(deliveredTo(folders, pictureJob(file, drawing)));
+            } else {
+                atlases[folder.extension() == ".atlas" ? folder.stem().string() : mainAtlas].push_back(
+                    std::move(drawing));
+            }
         }
     }
-    if (!packed.empty()) {
-        jobs.push_back(deliveredTo(folders, atlasJob(atlas, std::move(packed))));
+    for (auto& [name, drawings] : atlases) {
+        jobs.push_back(deliveredTo(folders, atlasJob(name, std::move(drawings))));
     }
 }
 
@@ -124,8 +132,8 @@ std::string embed(const std::vector<Drawing>& drawings) {
 Jobs planData(const fs::path& assets) {
     const SvgReader reader(assets);
     Jobs jobs;
-    planArt(jobs, drawingsBelow(reader, assets / "art"), "framework_art", {"art", "artiOS", "artAndroid"});
-    planArt(jobs, drawingsBelow(reader, assets / "game/art"), "match_art", {"game/art"});
+    planArt(jobs, reader, assets / "art", "framework_art", {"art", "artiOS", "artAndroid"});
+    planArt(jobs, reader, assets / "game/art", "match_art", {"game/art"});
     planFonts(jobs, assets, "fonts");
     planFonts(jobs, assets, "game/fonts");
     planSounds(jobs, assets);

@@ -24,12 +24,11 @@ void showBanner(bool shown) {
     mobile::mobileAdsAppLovin::getInstance().showAppLovinBanner(shown);
 }
 
-/// Level 0, below the table's first entry, has no picture of its own.
-std::string levelIcon(int level) {
+} // namespace
+
+std::string FooterHudMenu::levelIcon(int level) {
     return (level < 10 ? "ico_level_00" : "ico_level_") + std::to_string(std::max(level, 1));
 }
-
-} // namespace
 
 FooterHudMenu::FooterHudMenu(rt::Sprite* parent, rt::AssetManager* assets)
     : HudBar(parent, assets, "FrontFooter"), mUserID(Server::mID) {

@@ -11,6 +11,9 @@ class FooterHudMenu : public HudBar {
 public:
     FooterHudMenu(rt::Sprite* parent, rt::AssetManager* assets);
 
+    /// The name of a level's texture. Level 0, below the table's first entry, has no picture of its own.
+    [[nodiscard]] static std::string levelIcon(int level);
+
     void add() override;
     void remove() override;
     void advanceTime(double seconds) override;
