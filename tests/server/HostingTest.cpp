@@ -1,0 +1,106 @@
+#include "ServerTest.hpp"
+#include "runtime/core/Package.hpp"
+#include "support/server/ServerProcess.hpp"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <csignal>
+#include <fstream>
+#include <thread>
+
+namespace server {
+namespace {
+
+namespace fs = std::filesystem;
+using Hosting = ServerTest;
+using support::ServerProcess;
+using testing::HasSubstr;
+
+TEST_F(Hosting, ServesTheDefaultPictures) {
+    for (const char* name : {"empty.png", "largeempty.png"})
+        EXPECT_THAT(ann.get(server->url() + "/games/zarn/" + name).body, testing::StartsWith("\x89PNG")) << name;
+}
+
+TEST_F(Hosting, ServesItsOwnFolderAndNothingElse) {
+    settings.folder = folder.path();
+    fs::copy_file(rt::dataFolder() / "server/catalogue.json", folder / "catalogue.json");
+    restart();
+    EXPECT_FALSE(ann.call("gameData").contains("dailyFiles"));
+
+    fs::create_directories(folder / "www/daily");
+    std::ofstream(folder / "www/daily/Menu.xml") << "<menu/>";
+    fs::create_symlink(folder / "catalogue.json", folder / "www/daily/link.json");
+    fs::create_directory_symlink(folder.path(), folder / "www/up");
+    restart();
+
+    const std::string root = server->url() + "/games/zarn/";
+    EXPECT_EQ(ann.call("gameData")["dailyFiles"], Json::array({root + "daily/Menu.xml"}));
+    EXPECT_EQ(ann.get(root + "daily/Menu.xml").body, "<menu/>");
+    EXPECT_THAT(ann.get(server->endpoint() + "?version=1&userid=&callid=1&cmd=gameData", "example.org:81").body,
+                HasSubstr("http://example.org:81/games/zarn/daily/Menu.xml"));
+
+    for (const char* path : {"../catalogue.json", "%2e%2e/server.db", "daily/../../server.db", "/etc/passwd", "daily",
+                             "daily/link.json", "up/server.db", ""})
+        EXPECT_EQ(ann.get(root + path).status, 404) << path;
+}
+
+TEST_F(Hosting, ProcessesShareOneFileWithoutLosingAWrite) {
+    std::vector<std::jthread> starters;
+    std::vector<std::unique_ptr<ServerProcess>> processes(3);
+    for (auto& process : processes)
+        starters.emplace_back([&] { process = std::make_unique<ServerProcess>(folder / "shared.db"); });
+    starters.clear();
+
+    std::vector<std::jthread> players;
+    unsigned firstCall = 0;
+    for (const auto& process : processes) {
+        ASSERT_NE(process->address(), "") << process->firstLine();
+        Client player(process->endpoint(), "ann");
+        player.setCallCount(firstCall += 1000);
+        players.emplace_back([player]() mutable {
+            for (int gain = 0; gain < 30; ++gain)
+                player.call("gainCoins", {{"coins", "1"}});
+        });
+    }
+    players.clear();
+    EXPECT_EQ(Client(processes[0]->endpoint(), "ann").coins(), START_COINS + 90);
+    for (const auto& process : processes)
+        EXPECT_EQ(process->stop(SIGTERM), 0);
+}
+
+TEST_F(Hosting, TheProgramSaysWhyItCannotStart) {
+    std::ofstream(folder / "notes.txt") << std::string(4096, 'x');
+    SQLite::Database((folder / "future.db").string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE)
+        .exec("PRAGMA user_version = 99");
+    const struct {
+        const char* database;
+        std::string address;
+        const char* reason;
+    } cases[]{
+        {"no/such/folder.db", "127.0.0.1:0", "cannot open the database"},
+        {"notes.txt", "127.0.0.1:0", "not a database"},
+        {"future.db", "127.0.0.1:0", "newer server"},
+        {"fine.db", "127.0.0.1:" + std::to_string(server->port()), "Address already in use"},
+        {"fine.db", "127.0.0.1:70000", "HOST:PORT"},
+    };
+    for (const auto& [database, address, reason] : cases) {
+        ServerProcess process(folder / database, address);
+        ASSERT_THAT(process.firstLine(), HasSubstr(reason));
+        EXPECT_EQ(process.stop(0), 1) << reason;
+    }
+}
+
+TEST_F(Hosting, AWriteThatFailsIsUndoneAndAskedForAgain) {
+    SQLite::Database database(settings.database.string(), SQLite::OPEN_READWRITE);
+    database.exec("CREATE TRIGGER full BEFORE INSERT ON replies BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    const std::string url = server->endpoint() + "?version=1&userid=ann&callid=1&cmd=gainCoins&coins=5";
+    EXPECT_EQ(ann.get(url).status, 503);
+    EXPECT_EQ(ann.coins(), START_COINS);
+
+    database.exec("DROP TRIGGER full");
+    EXPECT_EQ(ann.get(url).status, 200);
+    EXPECT_EQ(ann.coins(), START_COINS + 5);
+}
+
+} // namespace
+} // namespace server
