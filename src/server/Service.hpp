@@ -1,11 +1,13 @@
 // The server without its HTTP: takes a decoded query and gives the JSON reply. Each command is one
-// transaction, which is on disk before the reply is returned. For one thread at a time.
+// transaction, which is on disk before the reply is returned. Threads may call it together: they
+// check their requests side by side and take turns at the database.
 #pragma once
 
 #include "server/Request.hpp"
 #include "server/Settings.hpp"
 
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace server {
@@ -35,6 +37,7 @@ public:
 private:
     std::string carryOut(const Command& command, const Request& request, std::string_view origin);
 
+    std::mutex mWorldMutex;
     std::unique_ptr<World> mWorld;
     std::function<std::int64_t()> mNow;
     std::vector<std::string> mDailyPaths;

@@ -40,8 +40,9 @@ CREATE TABLE challenges (
     last_nudge INTEGER NOT NULL DEFAULT 0,
     state      TEXT NOT NULL
 );
-CREATE INDEX challenges_of_player1 ON challenges (player1, watched);
-CREATE INDEX challenges_of_player2 ON challenges (player2, resolved);
+-- With the opponent in them, so that finding out who is busy reads no match.
+CREATE INDEX challenges_of_player1 ON challenges (player1, watched, id, player2);
+CREATE INDEX challenges_of_player2 ON challenges (player2, resolved, id, player1);
 -- Clients order ids as text, so all of them have ten digits.
 INSERT INTO sqlite_sequence (name, seq) VALUES ('challenges', 1000000000);
 
