@@ -49,7 +49,6 @@ public:
 
 private:
     void onLoadingProgress(double ratio);
-    void startServices();
 
     std::shared_ptr<rt::Image> mBackImage;
     std::shared_ptr<engine::ProgressBar> mLoadingProgressBar;

@@ -38,6 +38,17 @@ std::string outcomeText(Outcome outcome, std::string_view name1, std::string_vie
     return std::string(outcome == Outcome::Player1Won ? name1 : name2) + " Won the game!";
 }
 
+bool MatchView::isWellFormed() const {
+    const rt::Json& data = member(*mState, "data");
+    const int awaited = toInt(member(*mState, "turn"));
+    if (!(data.is_object() || data.is_null()) || (awaited != 0 && awaited != 1))
+        return false;
+    if (maxRounds() < 1 || maxRounds() > MAX_ROUNDS || round() < 0 || round() + awaited > maxRounds())
+        return false;
+    return resolvedRounds() == round() && pickedRounds(Side::Player2) == round() &&
+           pickedRounds(Side::Player1) == round() + awaited;
+}
+
 int MatchView::maxRounds() const {
     return toInt(member(*mState, "maxrounds"));
 }

@@ -16,6 +16,7 @@
 namespace shootout {
 
 inline constexpr std::size_t MAX_ITEMS = 2;
+inline constexpr int MAX_ROUNDS = 10;
 
 /// The values are the result codes of a quick game.
 enum class Outcome { Player1Won = 0, Drawn = 1, Player2Won = 2 };
@@ -35,6 +36,9 @@ class MatchView {
 public:
     explicit MatchView(const rt::Json& state) : mState(&state) {}
     explicit MatchView(rt::Json&&) = delete;
+
+    /// The state is one that play could have led to, so a match can go on from it.
+    [[nodiscard]] bool isWellFormed() const;
 
     [[nodiscard]] int maxRounds() const;
     /// The number of rounds resolved so far.

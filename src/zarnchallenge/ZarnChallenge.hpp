@@ -175,6 +175,8 @@ public:
     /// Without a callback the reply goes to loginComplete.
     void loginUser(const std::string& oldID = {}, ReplyCallback callback = {});
     void loginComplete(const std::string& bytes, int id);
+    /// In the player record, in the friends registry and on the server.
+    void renameUser(const std::string& name);
     void getGameData(ReplyCallback callback);
     void gameDataComplete(const std::string& bytes, int id);
 
@@ -252,8 +254,47 @@ private:
         bool isInitialised = false;
     };
 
+    /// What the level-up panel has to put back.
+    struct Interrupted {
+        MenuState state = STATE_MENU;
+        bool hadFooter = false;
+    };
+    using Screens = std::initializer_list<std::shared_ptr<ZarnMenu>>;
+
     friend class rt::Immortal<ZarnChallenge>;
     ZarnChallenge();
+
+    void onActivate();
+    void onDeactivate();
+
+    /// The screen in that slot, made when missing.
+    template <class Screen>
+    Screen& screen(std::shared_ptr<Screen>& slot) {
+        if (!slot)
+            slot = std::make_shared<Screen>(this, mAssetManager);
+        return *slot;
+    }
+    [[nodiscard]] static bool isOnDisplay(const std::shared_ptr<ZarnMenu>& menu);
+    /// Removes those that are on display.
+    static void takeOff(Screens screens);
+    void makeCurrent(ZarnMenu& menu);
+    void showHeader(const std::string& group);
+    void showList();
+    void hideList();
+    void reloadList();
+    void showChallenge(int challengeState, const std::string& headerGroup);
+    void showAfterMatch(int challengeState);
+
+    void openOverlay(ZarnMenu& overlay, MenuState state, const std::string& headerGroup);
+    /// Returns false, and leaves the overlay alone, unless that state is current.
+    bool closeOverlay(const std::shared_ptr<ZarnMenu>& overlay, MenuState state, const std::string& headerGroup);
+    void closeShopState(const std::shared_ptr<ZarnMenu>& overlay);
+    void returnToList(const std::shared_ptr<ZarnMenu>& overlay);
+    void coverCurrentMenu();
+    void uncoverCurrentMenu();
+
+    void resumeLogin();
+    void finishEmailLogin(const std::string& oldID);
 
     void startPush();
     void onTokenRegistered(const std::string& reported);
@@ -273,6 +314,7 @@ private:
     std::string mDeveloper = "Penvarro Team 2026";
     std::string mPlatform = "desktop";
     PushSettings mPush;
+    Interrupted mInterrupted;
 
     FriendInfo* mActiveFriend = nullptr;
     ChallengeRecord mGameChallengeData;

@@ -17,6 +17,9 @@ public:
     /// A new value sends its action, as a tap does. Nothing before create().
     void setSelected(bool selected);
 
+    [[nodiscard]] const std::string& actionOn() const { return mActionOn; }
+    [[nodiscard]] const std::string& actionOff() const { return mActionOff; }
+
     std::shared_ptr<rt::ui::Check> mCheck; ///< null before create()
 
 protected:

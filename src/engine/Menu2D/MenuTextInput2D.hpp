@@ -17,6 +17,8 @@ public:
     void setVisible(bool visible) override;
     void onResize() override;
 
+    [[nodiscard]] const std::string& action() const { return mAction; }
+
     void setFocus();
     void clearFocus() override;
 

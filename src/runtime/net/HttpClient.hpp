@@ -45,6 +45,7 @@ public:
     /// Moves the transfers on and calls back for those that have ended, waiting at most that long for news.
     void poll(int waitMilliseconds = 0);
     [[nodiscard]] bool isBusy() const { return !mTransfers.empty(); }
+    [[nodiscard]] std::size_t transferCount() const { return mTransfers.size(); }
 
 private:
     struct Transfer;

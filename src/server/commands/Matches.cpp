@@ -16,7 +16,7 @@ namespace {
 
 constexpr int COMPLETED_LISTED = 20;
 /// The whole state travels in a URL, which must stay within what the server reads.
-constexpr int MAX_ROUNDS = 10;
+using shootout::MAX_ROUNDS;
 
 // Someone else's challenge and one that does not exist are refused alike.
 constexpr const char* NOT_YOURS = "you have no such challenge";

@@ -64,6 +64,8 @@ private:
 
     static const PictureKind SMALL;
     static const PictureKind LARGE;
+    static inline std::string mWebHost;
+    static inline std::string mGraphHost;
 
     void load(Picture& picture, int size);
     void makeTexture(Picture& picture);

@@ -29,6 +29,9 @@ public:
     [[nodiscard]] int coins() const;
     /// The percentage on a pack's badge; 0 for no badge.
     [[nodiscard]] int bonus() const;
+
+private:
+    [[nodiscard]] rt::Json ofData(std::string_view name) const;
 };
 
 } // namespace zarn

@@ -97,4 +97,7 @@ private:
     std::unique_ptr<Program> mProgram;
 };
 
+/// Fails the test and ends it, from however deep in its helpers.
+[[noreturn]] void abandonTest(const std::string& reason);
+
 } // namespace support

@@ -31,7 +31,8 @@ public:
     void hold(const std::string& command);
     /// Undoes either.
     void restore(const std::string& command);
-    [[nodiscard]] bool isHolding() const;
+    /// How many requests are being held.
+    [[nodiscard]] std::size_t waiting() const;
 
 private:
     WebServer::Reply pass(const std::string& target);
@@ -41,6 +42,7 @@ private:
     std::condition_variable mRestored;
     std::map<std::string, std::string> mAnswers;
     std::set<std::string> mHeld;
+    std::multiset<std::string> mWaiting;
     WebServer mFront;
 };
 

@@ -1,0 +1,182 @@
+// The controller's set-up, what it holds, the user's settings, the shield, and suspend and resume.
+#include "zarnchallenge/ZarnChallenge.hpp"
+
+#include "runtime/assets/AssetManager.hpp"
+#include "runtime/core/Log.hpp"
+#include "runtime/core/Text.hpp"
+#include "runtime/display/Stage.hpp"
+#include "zarnchallenge/Data/UserInfo.hpp"
+#include "zarnchallenge/Menus/FooterHudMenu.hpp"
+#include "zarnchallenge/Menus/LoginMenu.hpp"
+#include "zarnchallenge/Menus/subitems/ChallengeInfoBox.hpp"
+#include "zarnchallenge/Menus/subitems/ScoreInfoBox.hpp"
+#include "zarnchallenge/ZarnSound.hpp"
+
+#include <cmath>
+
+namespace zarn {
+
+namespace {
+
+constexpr int FULL_VOLUME = 100;
+constexpr int SHIELD_TEXTURE_SIZE = 32;
+constexpr double SPINNER_SCALE = 2;
+
+template <class Row>
+std::shared_ptr<Row> makeRow(rt::Sprite* parent, rt::AssetManager* assets) {
+    return std::make_shared<Row>(parent, assets);
+}
+
+} // namespace
+
+ZarnChallenge& ZarnChallenge::getInstance() {
+    static rt::Immortal<ZarnChallenge> instance;
+    return *instance;
+}
+
+ZarnChallenge::ZarnChallenge()
+    : mChallengeInfoClass(makeRow<ChallengeInfoBox>), mScoreInfoClass(makeRow<ScoreInfoBox>) {
+    rt::log::debug("new instance of singleton created");
+}
+
+void ZarnChallenge::init(rt::Sprite* parent, ZarnChallengeGame* gameclass, rt::AssetManager* assetManager,
+                         rt::Stage& stage, int width, int height, VisualMode mode) {
+    mGameClass = gameclass;
+    mScreenWidth = width;
+    mScreenHeight = height;
+    mVisualMode = mode;
+    mParent = parent;
+    mAssetManager = assetManager;
+    stage.addEventListener(rt::Event::DEACTIVATE, this, &ZarnChallenge::onDeactivate);
+    stage.addEventListener(rt::Event::ACTIVATE, this, &ZarnChallenge::onActivate);
+
+    ZarnSound::getInstance().startSounds();
+    ZarnSound::getInstance().addSound("click", mAssetManager->getSound("click"));
+}
+
+void ZarnChallenge::setGameData(GameData data) {
+    if (data)
+        mGameData = std::move(data);
+}
+
+void ZarnChallenge::setUserData(UserData data) {
+    if (!data)
+        return;
+    mUserData = std::move(data);
+    if (mFooterHudMenu && mFooterHudMenu->mDoUpdate) {
+        mFooterHudMenu->updateCoins(mUserData.coins());
+        mFooterHudMenu->updateXP(mUserData.xp());
+    }
+}
+
+double ZarnChallenge::soundVolume() const {
+    return mUserData ? mUserData.sound() : mUser().sound();
+}
+
+void ZarnChallenge::setSoundVolume(double percent) {
+    const int volume = rt::truncateToInt(percent);
+    if (mUserData) {
+        mUserData.setSound(volume);
+        ZarnSound::getInstance().toggleSoundFx(volume == 0);
+    }
+    mUser().setSound(volume);
+}
+
+double ZarnChallenge::musicVolume() const {
+    return mUserData ? mUserData.music() : mUser().music();
+}
+
+void ZarnChallenge::setMusicVolume(double percent) {
+    const int volume = rt::truncateToInt(percent);
+    if (mUserData) {
+        mUserData.setMusic(volume);
+        if (volume == FULL_VOLUME)
+            ZarnSound::getInstance().playMusic();
+        else
+            ZarnSound::getInstance().stopMusic();
+    }
+    mUser().setMusic(volume);
+}
+
+int ZarnChallenge::sendNotifications() const {
+    return mUserData ? mUserData.notification() : 1;
+}
+
+void ZarnChallenge::setSendNotifications(int wanted) {
+    if (mUserData)
+        mUserData.setNotification(wanted);
+}
+
+void ZarnChallenge::skip() {
+    if (mGameClass)
+        mGameClass->skip();
+}
+
+rt::Bitmap ZarnChallenge::getSmallIcon() const {
+    return mGameClass ? mGameClass->getSmallIcon() : rt::Bitmap();
+}
+
+rt::Bitmap ZarnChallenge::getLargeIcon() const {
+    return mGameClass ? mGameClass->getLargeIcon() : rt::Bitmap();
+}
+
+void ZarnChallenge::addShield(bool spinner, rt::Color color, double alpha) {
+    const auto centred = [this](rt::TexturePtr texture, const char* name) {
+        auto image = std::make_shared<rt::Image>(std::move(texture));
+        image->setName(name);
+        image->centrePivot();
+        image->setPosition(std::floor(mScreenWidth / 2), std::floor(mScreenHeight / 2));
+        return image;
+    };
+
+    if (!mShield) {
+        const rt::Bitmap white(SHIELD_TEXTURE_SIZE, SHIELD_TEXTURE_SIZE, 0xFFFFFFFF);
+        mShield = centred(rt::Texture::fromBitmap(white), "shield");
+        mShield->setScale(2 * mScreenWidth / SHIELD_TEXTURE_SIZE, 2 * mScreenHeight / SHIELD_TEXTURE_SIZE);
+    }
+    mShield->setColor(color);
+    mShield->setAlpha(alpha);
+    mShield->setTouchable(true);
+    addChild(mShield);
+
+    if (!spinner)
+        return;
+    if (!mSpinner) {
+        mSpinner = centred(mAssetManager->getTexture("loading_spinner_001"), "shieldSpinner");
+        mSpinner->setScale(SPINNER_SCALE);
+    }
+    addChild(mSpinner);
+    rt::Clock::get().add(this);
+}
+
+void ZarnChallenge::removeShield() {
+    removeChild(mShield.get());
+    removeChild(mSpinner.get());
+    rt::Clock::get().remove(this);
+}
+
+void ZarnChallenge::advanceTime(double seconds) {
+    if (mSpinner)
+        mSpinner->setRotation(mSpinner->rotation() + seconds * SPINNER_RADIANS_PER_SECOND);
+}
+
+void ZarnChallenge::onDeactivate() {
+    ZarnSound::getInstance().stopMusic();
+    ZarnSound::getInstance().stopSoundEffect({});
+}
+
+void ZarnChallenge::onActivate() {
+    if (mPlatform == "desktop")
+        return;
+
+    if (mMenuState == STATE_MENU) {
+        showMenu();
+    } else if (mMenuState == STATE_LOGIN && !(mLoginMenu && mLoginMenu->isConnecting())) {
+        doRefresh();
+        start();
+    }
+    if (mUserData.music() == FULL_VOLUME)
+        ZarnSound::getInstance().playMusic();
+}
+
+} // namespace zarn

@@ -1,0 +1,107 @@
+#include "support/game/ServerWire.hpp"
+
+#include "runtime/core/Text.hpp"
+
+#include <curl/curl.h>
+
+#include <memory>
+
+namespace support {
+
+namespace {
+
+std::string decode(const std::string& text) {
+    int length = 0;
+    const std::unique_ptr<char, decltype(&curl_free)> bytes(
+        curl_easy_unescape(nullptr, text.data(), static_cast<int>(text.size()), &length), curl_free);
+    return {bytes.get(), static_cast<std::size_t>(length)};
+}
+
+ServerWire::Query queryOf(const std::string& target) {
+    ServerWire::Query query;
+    for (const std::string& pair : rt::split(target.substr(target.find('?') + 1), '&')) {
+        if (const std::size_t sign = pair.find('='); sign != std::string::npos)
+            query[pair.substr(0, sign)] = decode(pair.substr(sign + 1));
+    }
+    return query;
+}
+
+std::size_t collect(char* bytes, std::size_t, std::size_t count, void* body) {
+    static_cast<std::string*>(body)->append(bytes, count);
+    return count;
+}
+
+} // namespace
+
+ServerWire::ServerWire(std::string serverUrl)
+    : mServerUrl(std::move(serverUrl)), mFront([this](const std::string& target) { return pass(target); }) {}
+
+ServerWire::~ServerWire() {
+    const std::lock_guard lock(mMutex);
+    mHeld.clear();
+    mRestored.notify_all();
+}
+
+std::vector<ServerWire::Query> ServerWire::sent(const std::string& command) const {
+    std::vector<Query> queries;
+    for (const std::string& target : mFront.requests()) {
+        if (Query query = queryOf(target); query["cmd"] == command)
+            queries.push_back(std::move(query));
+    }
+    return queries;
+}
+
+void ServerWire::answer(const std::string& command, std::string bytes) {
+    const std::lock_guard lock(mMutex);
+    mAnswers[command] = std::move(bytes);
+}
+
+void ServerWire::hold(const std::string& command) {
+    const std::lock_guard lock(mMutex);
+    mHeld.insert(command);
+}
+
+void ServerWire::restore(const std::string& command) {
+    const std::lock_guard lock(mMutex);
+    mAnswers.erase(command);
+    mHeld.erase(command);
+    mRestored.notify_all();
+}
+
+std::size_t ServerWire::waiting() const {
+    const std::lock_guard lock(mMutex);
+    std::size_t count = 0;
+    for (const std::string& command : mHeld)
+        count += mWaiting.count(command);
+    return count;
+}
+
+WebServer::Reply ServerWire::pass(const std::string& target) {
+    const std::string command = queryOf(target)["cmd"];
+    {
+        std::unique_lock lock(mMutex);
+        const auto place = mWaiting.insert(command);
+        mRestored.wait(lock, [&] { return !mHeld.contains(command); });
+        mWaiting.erase(place);
+        if (const auto scripted = mAnswers.find(command); scripted != mAnswers.end())
+            return {.body = scripted->second};
+    }
+    return fetch(mServerUrl + target);
+}
+
+WebServer::Reply fetch(const std::string& url) {
+    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> transfer(curl_easy_init(), curl_easy_cleanup);
+    WebServer::Reply reply;
+    long status = 0;
+    curl_easy_setopt(transfer.get(), CURLOPT_URL, url.c_str());
+    curl_easy_setopt(transfer.get(), CURLOPT_NOPROXY, "*");
+    curl_easy_setopt(transfer.get(), CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(transfer.get(), CURLOPT_WRITEFUNCTION, collect);
+    curl_easy_setopt(transfer.get(), CURLOPT_WRITEDATA, &reply.body);
+    if (curl_easy_perform(transfer.get()) == CURLE_OK)
+        curl_easy_getinfo(transfer.get(), CURLINFO_RESPONSE_CODE, &status);
+    reply.status = static_cast<int>(status);
+    return reply;
+}
+
+} // namespace support
