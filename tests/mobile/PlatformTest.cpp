@@ -1,6 +1,7 @@
+#include "mobile/platform.hpp"
+
 #include "PhoneTest.hpp"
 #include "mobile/mobileRater.hpp"
-#include "mobile/platform.hpp"
 
 #include <set>
 

@@ -43,7 +43,8 @@ TEST_F(Social, APostNeedsASessionAndATurnNoticeNeverLeaves) {
     social.updateChallangeData("77", "Your turn");
     EXPECT_THAT(
         logged("[phone] graph"),
-        ElementsAre(R"([phone] graph POST me/penvarro:gain {"level":"https://canvas.example/?opengraph=level&level=4"})"));
+        ElementsAre(
+            R"([phone] graph POST me/penvarro:gain {"level":"https://canvas.example/?opengraph=level&level=4"})"));
     EXPECT_THAT(logged("Your turn"), IsEmpty());
 }
 

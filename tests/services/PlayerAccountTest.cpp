@@ -1,6 +1,7 @@
+#include "services/PlayerAccount.hpp"
+
 #include "runtime/core/Files.hpp"
 #include "services/Device.hpp"
-#include "services/PlayerAccount.hpp"
 #include "support/runtime/LogCapture.hpp"
 #include "support/runtime/TempFolder.hpp"
 
@@ -95,7 +96,8 @@ TEST_F(PlayerAccountTest, AFailedSaveIsReportedLogsNobodyInAndIsTriedAgain) {
     int failures = 0;
     const auto failed = [&](const std::string&) { ++failures; };
     run.hero().save([] { FAIL(); }, failed);
-    run.account.loginWithKey("42", [] { FAIL(); }, failed);
+    run.account.loginWithKey(
+        "42", [] { FAIL(); }, failed);
     run.hero().name = "Kept";
     run.hero().saveQueued();
     nextFrame();

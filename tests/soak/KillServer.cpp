@@ -54,7 +54,8 @@ struct Books {
 class Pair {
 public:
     Pair(Run& run, int number)
-        : mRun(run), mPlayers{Client("", fmt::format("first-{}", number)), Client("", fmt::format("second-{}", number))} {}
+        : mRun(run), mPlayers{Client("", fmt::format("first-{}", number)),
+                              Client("", fmt::format("second-{}", number))} {}
 
     void play() {
         for (Client& player : mPlayers)
@@ -70,7 +71,10 @@ private:
         auto& [first, second] = mPlayers;
         Books next = mBooks;
         next.running = 1;
-        Json record = step(first, first.query("challenge", {{"friendID", second.id()}, {"friendName", ""}, {"state", R"({"maxrounds":3})"}}), next);
+        Json record = step(
+            first,
+            first.query("challenge", {{"friendID", second.id()}, {"friendName", ""}, {"state", R"({"maxrounds":3})"}}),
+            next);
         const std::string id = record.value("id", "");
 
         Json state = record["state"];
@@ -185,7 +189,8 @@ int main(int argc, char** argv) {
     run.isOver = true;
     pairs.clear();
 
-    fmt::print("{} kills, {} changes acknowledged; unanswered ones found whole {} times and absent {} times; {} faults\n",
-               kills, run.acknowledged.load(), run.foundWhole.load(), run.foundAbsent.load(), run.faults.load());
+    fmt::print(
+        "{} kills, {} changes acknowledged; unanswered ones found whole {} times and absent {} times; {} faults\n",
+        kills, run.acknowledged.load(), run.foundWhole.load(), run.foundAbsent.load(), run.faults.load());
     return run.faults == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -51,13 +51,8 @@ void ProfileMenu::showEdit() {
 }
 
 void ProfileMenu::updateName() {
-    if (!find("nameinput"))
-        return;
-    UserInfo& user = controller().mUser();
-    user.setName(textOf("nameinput"));
-    user.saveQueued();
-    Friends::getInstance().updateUser(user);
-    Server::updateName(user.name());
+    if (find("nameinput"))
+        controller().renameUser(textOf("nameinput"));
 }
 
 void ProfileMenu::friendUpdated() {
