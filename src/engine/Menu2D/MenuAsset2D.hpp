@@ -49,8 +49,8 @@ public:
     [[nodiscard]] MenuBase2D* parentMenu() const;
     static void updateAssets(const Assets& assets);
 
-    /// create() has run.
-    [[nodiscard]] bool isBuilt() const { return mIsBuilt; }
+    /// create() the first time; after that it only attaches the element again.
+    void createOnce();
 
     /// The owner: the screen or group that holds the element, or the display parent of a screen.
     const rt::Weak<rt::Sprite> mParent;
@@ -70,10 +70,10 @@ protected:
     const MenuStyle2D* inheritStyle(const pugi::xml_node& xml);
     /// Half of each side, in whole units.
     [[nodiscard]] static rt::Point halved(double width, double height);
-
-private:
+    /// Makes the element the frontmost child of its owner, and no more.
     void attach();
 
+private:
     bool mIsBuilt = false;
 };
 

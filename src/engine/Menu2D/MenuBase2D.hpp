@@ -17,6 +17,7 @@
 #include "runtime/assets/AssetManager.hpp"
 
 #include <optional>
+#include <span>
 
 namespace engine {
 
@@ -98,6 +99,10 @@ protected:
     ///      {"sounds", [&](const std::string& volume) { setSounds(volume); }},
     ///      {"skip", [&] { skip(); }, MenuAction::Silent}}
     std::string walkActions(const std::string& action, std::initializer_list<MenuAction> table,
+                            const std::function<void()>& click = {}) {
+        return walkActions(action, std::span(table), click);
+    }
+    std::string walkActions(const std::string& action, std::span<const MenuAction> table,
                             const std::function<void()>& click = {});
 
 private:
@@ -108,9 +113,9 @@ private:
         std::vector<std::string> includes;
     };
 
-    void stream(const std::string& url);
+    void showElements();
     [[nodiscard]] bool mayReadElement();
-    [[nodiscard]] std::shared_ptr<MenuAsset2D> readNestedMenu(const pugi::xml_node& xml);
+    [[nodiscard]] std::shared_ptr<MenuAsset2D> makeNestedMenu(const pugi::xml_node& xml);
 
     std::vector<std::shared_ptr<MenuTexture2D>> mTextures;
     std::shared_ptr<Reading> mReading; // shared with nested screens

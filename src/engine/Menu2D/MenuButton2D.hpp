@@ -1,6 +1,7 @@
 // <button>: sends its action string to its screen when tapped.
 #pragma once
 
+#include "engine/Menu2D/ElementLooks.hpp"
 #include "engine/Menu2D/MenuControl2D.hpp"
 #include "runtime/ui/Button.hpp"
 
@@ -23,7 +24,7 @@ public:
     [[nodiscard]] double width() const override;
     [[nodiscard]] double height() const override;
 
-    [[nodiscard]] const std::string& action() const { return mAction; }
+    [[nodiscard]] const std::string& action() const { return mLook.mAction; }
     /// As shown: after the string table, with its line breaks.
     [[nodiscard]] std::string label() const;
     void setLabel(std::string_view label);
@@ -40,18 +41,12 @@ protected:
     void triggeredHandler(rt::Event& event);
     void touchHandler(rt::TouchEvent& event);
 
+    ButtonLook mLook;
+
 private:
     [[nodiscard]] rt::ui::Skin makeDefaultSkin() const;
     [[nodiscard]] rt::ui::Button::ContentLayout contentLayout() const;
 
-    std::string mAsset;
-    std::string mAssetDown;
-    std::string mAssetHover;
-    std::string mSoundHover;
-    std::string mSound;
-    std::string mLabel;
-    double mLabelX = 0;
-    double mLabelY = 0;
     std::string mFontName;
     double mSize = 24;
     std::string mIcon;
@@ -61,9 +56,6 @@ private:
     std::string mIconVAlign;
     int mAnimate = 0;
     double mFPS = 30;
-    std::string mAction;
-    std::string mHoverAction;
-    std::string mUpAction;
     bool mIs9Slice = false;
     double mWidth = 0;
     double mHeight = 0;

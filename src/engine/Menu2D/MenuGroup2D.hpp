@@ -20,6 +20,9 @@ public:
     void updatePos() override;
 
     bool mIsCreated = false; ///< the children have been created
+
+private:
+    void createSubtree();
 };
 
 } // namespace engine

@@ -18,6 +18,7 @@ public:
     void remove() override;
     void create() override;
     void validate() override;
+    void updatePos() override;
     void onResize();
     void addChildAt(std::shared_ptr<rt::DisplayObject> child, std::size_t index) override;
     void processXML(const pugi::xml_node& xml) override;

@@ -2,6 +2,7 @@
 // vertical middle. With a `width` it never runs wider than that. It takes no touches.
 #pragma once
 
+#include "engine/Menu2D/ElementLooks.hpp"
 #include "engine/Menu2D/MenuControl2D.hpp"
 #include "runtime/ui/Label.hpp"
 
@@ -36,13 +37,7 @@ private:
     [[nodiscard]] std::shared_ptr<rt::ui::Label> makeLabel(const rt::ui::LabelStyle& style) const;
 
     std::string mText;
-    int mTextWidth = -1;
-    int mSize = 20;
-    std::string mFontName;
-    bool mWordWrap = false;
-    bool mDropShadow = false;
-    rt::Color mDropColor = 0;
-    int mDropDist = 2;
+    TextLook mLook;
     bool mEmbedFont = false;
     bool mIsHTML = false;
 };

@@ -34,6 +34,9 @@ protected:
     void listen() override;
 
 private:
+    /// The entry widens with its text up to this share of the stage.
+    static constexpr double STAGE_SHARE = 0.9;
+
     void makeBackground();
     void activate(bool active);
 

@@ -59,7 +59,10 @@ private:
     void setState(State state);
     [[nodiscard]] Skin skinForState() const;
     void wear(Skin& current, Skin next, std::size_t index);
-    void layoutContent();
+    [[nodiscard]] Point measureContent();
+    void layoutContent(Point contentSize);
+    [[nodiscard]] bool iconIsBeside() const;
+    [[nodiscard]] double gap() const;
     void showPressure();
 
     Skin mDefaultSkin;

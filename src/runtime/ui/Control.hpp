@@ -3,6 +3,7 @@
 // Event::RESIZE if its size has changed.
 #pragma once
 
+#include "runtime/display/Quad.hpp"
 #include "runtime/display/Sprite.hpp"
 #include "runtime/ui/Layout.hpp"
 
@@ -20,6 +21,8 @@ public:
 
     /// The size before scaling: the explicit one where there is one, else the measured one within its limits.
     [[nodiscard]] Point size() const;
+    /// The size that the control asked for when it was last validated.
+    [[nodiscard]] Point measuredSize() const { return mMeasured; }
     /// These set an explicit size; they do not scale.
     void setWidth(double width) override;
     void setHeight(double height) override;
@@ -47,9 +50,14 @@ protected:
     void setSizeInternal(Point measured) { mMeasured = measured; }
 
     [[nodiscard]] Rect box() const { return {0, 0, size().x, size().y}; }
-    /// The widest that the control may become.
-    [[nodiscard]] double widthLimit() const { return mExplicitWidth.value_or(mMaxSize.x); }
+    /// The largest that the control may become.
+    [[nodiscard]] Point sizeLimit() const {
+        return {mExplicitWidth.value_or(mMaxSize.x), mExplicitHeight.value_or(mMaxSize.y)};
+    }
     [[nodiscard]] bool hasExplicitSize() const { return mExplicitWidth && mExplicitHeight; }
+
+    /// Puts another child in the place of one, behind all others. Either may be null.
+    void replaceBackmost(std::shared_ptr<Quad>& slot, std::shared_ptr<Quad> next);
 
     /// Stores the value, and invalidates when it is a new one.
     template <class T>

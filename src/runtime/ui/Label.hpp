@@ -40,9 +40,11 @@ protected:
     void draw() override;
 
 private:
-    [[nodiscard]] double widthOf(std::string_view text) const;
+    [[nodiscard]] TextFormat format(double width = 0) const;
+    [[nodiscard]] Point extentOf(const std::string& text) const;
     [[nodiscard]] std::string shortened(const std::string& line, double room) const;
-    void fit(double room);
+    void fit(Point room);
+    Point typeset(double width);
 
     std::string mText;
     LabelStyle mStyle;

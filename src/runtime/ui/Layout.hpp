@@ -16,6 +16,7 @@ struct Padding {
     double bottom = 0;
 
     [[nodiscard]] static constexpr Padding all(double units) { return {units, units, units, units}; }
+    [[nodiscard]] Point corner() const { return {left, top}; }
     [[nodiscard]] Point total() const { return {left + right, top + bottom}; }
 };
 

@@ -42,17 +42,21 @@ protected:
 
 private:
     void restart();
-    void measureTypicalRow();
+    void startAfresh();
+    [[nodiscard]] Point extent() const;
+    /// The distance from the start of a row of that size to the start of the next.
+    [[nodiscard]] double pitchOf(Point rowSize) const;
     [[nodiscard]] RendererPtr rendererFor(std::size_t row, std::vector<RendererPtr>& shown);
     [[nodiscard]] RendererPtr spareRenderer();
-    void present(ListItemRenderer& renderer, int index, const ListItemPtr& item);
-    void retire(std::vector<RendererPtr>& renderers);
+    void place(ListItemRenderer& renderer, std::size_t row);
+    void retire(const RendererPtr& renderer);
 
     LinearLayout mLayout;
     RendererFactory mFactory;
     ListItems mItems;
     ListItemPtr mTypicalItem;
     RowTrack mTrack;
+    double mTypicalBreadth = 0;
     std::vector<RendererPtr> mActive;
     std::vector<RendererPtr> mSpare;
     int mSelectedIndex = -1;

@@ -16,7 +16,6 @@ public:
     /// The row that covers the position, or the nearest one. There must be rows.
     [[nodiscard]] std::size_t rowAt(double position);
     [[nodiscard]] double startOf(std::size_t row);
-    [[nodiscard]] double lengthOf(std::size_t row) const { return mLengths[row]; }
     [[nodiscard]] double total() const { return mTotal; }
 
 private:

@@ -52,7 +52,7 @@ protected:
     virtual Point layoutContent() = 0;
 
     [[nodiscard]] Sprite& content() const { return *mContent; }
-    /// The size less the padding.
+    /// The size less the padding, which is room around the content and scrolls with it.
     [[nodiscard]] Point viewSize() const { return larger(size() - padding().total(), {}); }
     [[nodiscard]] const ScrollAxis& axis(Direction direction) const { return lane(direction).axis; }
 

@@ -75,7 +75,6 @@ private:
     std::shared_ptr<SystemText> mTextView;
     std::shared_ptr<SystemText> mPromptView;
     std::shared_ptr<Quad> mCaret;
-    Point mScroll;
     TimerId mBlink = TimerId::None;
 };
 

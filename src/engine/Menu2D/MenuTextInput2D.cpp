@@ -1,0 +1,135 @@
+#include "engine/Menu2D/MenuTextInput2D.hpp"
+
+#include "engine/Menu2D/Attributes.hpp"
+#include "engine/Menu2D/MenuArt.hpp"
+#include "runtime/display/Stage.hpp"
+
+namespace engine {
+
+void MenuTextInput2D::processXML(const pugi::xml_node& xml) {
+    MenuControl2D::processXML(xml);
+    const Attributes attributes(xml);
+    attributes.read("asset", mAsset);
+    attributes.readColor("backcolor", mBackColor);
+    attributes.read("text", mDefaultText);
+    attributes.read("prompt", mPromptText);
+    attributes.readColor("promptcolor", mPromptColor);
+    attributes.read("textanchor", mTextAnchor);
+    attributes.read("size", mSize);
+    attributes.read("maxchars", mMaxChars);
+    attributes.read("keyboard", mKeyboard);
+    attributes.read("editortype", mEditorType);
+    attributes.read("width", mWidth);
+    attributes.read("height", mHeight);
+    attributes.readTrueOrOne("slice9", mIs9Slice);
+    attributes.readGrid("slice9", m9SliceRect);
+    attributes.read("slice3", mIs3Slice);
+    attributes.readRegions("slice3", m3Slice);
+    attributes.readPadding(mPadding);
+    attributes.read("action", mAction);
+}
+
+void MenuTextInput2D::create() {
+    MenuControl2D::create();
+    mTextInput = std::make_shared<FixedTextInput>();
+    mTextInput->setMinSize({static_cast<double>(mWidth), static_cast<double>(mHeight)});
+    if (const rt::Stage* root = rt::Stage::current())
+        mTextInput->setMaxSize(
+            {std::max<double>(mWidth, STAGE_SHARE * root->stageWidth()), rt::ui::Control::UNLIMITED});
+    makeBackground();
+    mTextInput->setPadding(mPadding);
+    mTextInput->setMaxChars(mMaxChars);
+    mTextInput->setPrompt(mPromptText);
+    mTextInput->setText(mDefaultText);
+    mTextInput->setStyle({static_cast<double>(mSize), mColor, mPromptColor, alignmentNamed(mTextAnchor)});
+    mTextInput->setMultiline(mEditorType != "textfield");
+    mTextInput->setSoftKeyboardType(mKeyboard);
+    adopt(mTextInput);
+    activate(false);
+}
+
+void MenuTextInput2D::makeBackground() {
+    const MenuArt art(*this);
+    const bool isSliced = mIs9Slice || mIs3Slice;
+    const rt::ui::Skin picture = mIs9Slice   ? art.nineSlice(mAsset, m9SliceRect)
+                                 : mIs3Slice ? art.threeSlice(mAsset, m3Slice)
+                                             : art.picture(mAsset);
+    if (!picture || !isSliced) {
+        mTextInput->setBackgroundSkin(picture ? picture : std::make_shared<rt::Quad>(mWidth, mHeight, mBackColor));
+        return;
+    }
+    picture->resize(mWidth, mHeight);
+    picture->centrePivot();
+    picture->setColor(mColor);
+    picture->setTouchable(false);
+    addChildAt(picture, 0);
+    // This background does not grow with the entry, so the text scrolls within it.
+    mTextInput->setMaxSize(rt::ui::sizeOf(picture));
+}
+
+void MenuTextInput2D::add() {
+    MenuControl2D::add();
+    activate(visible());
+}
+
+void MenuTextInput2D::remove() {
+    activate(false);
+    MenuControl2D::remove();
+}
+
+void MenuTextInput2D::setVisible(bool visible) {
+    MenuControl2D::setVisible(visible);
+    activate(visible);
+}
+
+void MenuTextInput2D::activate(bool active) {
+    connect(active);
+    if (!active)
+        clearFocus();
+    else if (mTextInput)
+        onResize(); // the text may have changed while nobody listened
+}
+
+void MenuTextInput2D::listen() {
+    MenuControl2D::listen();
+    for (const auto notice : {rt::ui::TextInput::ENTER, rt::Event::FOCUS_OUT})
+        mTextInput->addEventListener(notice, this, [this](rt::Event& event) { sendAction(mAction, event); });
+}
+
+void MenuTextInput2D::onResize() {
+    // The element is measured with the entry lying over its background, and not beside it.
+    if (mTextInput)
+        mTextInput->centrePivot();
+    MenuControl2D::onResize();
+}
+
+void MenuTextInput2D::setFocus() {
+    if (mTextInput)
+        mTextInput->setFocus();
+}
+
+void MenuTextInput2D::clearFocus() {
+    if (mTextInput)
+        mTextInput->clearFocus();
+}
+
+std::string MenuTextInput2D::text() const {
+    return mTextInput ? mTextInput->text() : "";
+}
+
+void MenuTextInput2D::setText(std::string_view value) {
+    if (mTextInput)
+        mTextInput->setText(withLineBreaks(value));
+    validate();
+}
+
+std::string MenuTextInput2D::prompt() const {
+    return mTextInput ? mTextInput->prompt() : "";
+}
+
+void MenuTextInput2D::setPrompt(std::string prompt) {
+    if (mTextInput)
+        mTextInput->setPrompt(std::move(prompt));
+}
+
+} // namespace engine
