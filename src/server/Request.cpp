@@ -1,5 +1,7 @@
 #include "server/Request.hpp"
 
+#include "runtime/core/Text.hpp"
+
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -25,15 +27,8 @@ bool isControl(char byte) {
     return static_cast<unsigned char>(byte) < ' ' || byte == '\x7F';
 }
 
-/// Text is fit for a reply exactly when the JSON writer has nothing in it to drop or replace.
-bool isUtf8(const std::string& text) {
-    using Handler = rt::Json::error_handler_t;
-    const rt::Json value = text;
-    return value.dump(-1, ' ', false, Handler::ignore) == value.dump(-1, ' ', false, Handler::replace);
-}
-
 Complaint checkText(const KeyRule& rule, const std::string& value) {
-    if (!isUtf8(value))
+    if (!rt::isValidUtf8(value))
         return fmt::format("{} is not valid UTF-8", rule.key);
     if (std::any_of(value.begin(), value.end(), isControl))
         return fmt::format("{} holds a control character", rule.key);

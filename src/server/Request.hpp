@@ -14,6 +14,9 @@
 
 namespace server {
 
+/// How many calls a request can be ahead of the login that it overtook.
+inline constexpr std::int64_t OVERTAKING_CALLS = 16;
+
 /// Decoded keys and values of a URL's query.
 using Query = std::map<std::string, std::string, std::less<>>;
 

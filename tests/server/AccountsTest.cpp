@@ -110,6 +110,22 @@ TEST_F(Accounts, ARepeatedRequestTakesEffectOnceUntilTheNextLogin) {
     EXPECT_EQ(ann.send(gain)["userdata"]["coins"], START_COINS + 30);
 }
 
+TEST_F(Accounts, ALoginRemembersARequestThatOvertookItButNotOneOfTheLoginBefore) {
+    ann.setCallCount(5000);
+    const Query login = ann.loginQuery();
+    const Query nextLogin = ann.loginQuery();
+    const Query gain = ann.query("gainCoins", {{"coins", "10"}});
+    ann.send(gain);
+    ann.send(login);
+    ann.send(gain);
+    EXPECT_EQ(ann.coins(), START_COINS + 10);
+
+    // The game starts again a second later, and its counter comes to the same number.
+    ann.send(nextLogin);
+    ann.send(gain);
+    EXPECT_EQ(ann.coins(), START_COINS + 20);
+}
+
 TEST_F(Accounts, TheCatalogueGivesANewPlayerAGoodStart) {
     Json data = client("").call("gameData");
     const shootout::GameItems items(data);

@@ -11,9 +11,6 @@ using rt::Json;
 
 namespace {
 
-/// How many calls a rename can be ahead of the login that it overtook.
-constexpr std::int64_t OVERTAKING_CALLS = 16;
-
 /// Continues a guest under the sender's id. What that id gathered before its first login
 /// (challenges it was sent, requests that came early) is added, so nothing of either is lost.
 void carryOverGuest(Call& call) {
@@ -63,7 +60,7 @@ Json login(Call& call) {
     user.kind = kind;
     call.world.users.saveIdentity(user);
     call.world.users.save(user);
-    call.world.replies.forget(user.id);
+    call.world.replies.startLogin(call.request);
     return {{"userdata", user.userData()}, {"record", user.winRecord()}};
 }
 

@@ -18,7 +18,8 @@ public:
     void add(const Request& request, const std::string& reply);
 
     /// A login restarts the client's call counter, so earlier URLs may come again as new requests.
-    void forget(const std::string& userId);
+    /// Replies to requests of this login that overtook it are kept.
+    void startLogin(const Request& login);
 
 private:
     Database& mDatabase;
