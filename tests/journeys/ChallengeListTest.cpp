@@ -44,10 +44,9 @@ TEST_F(ChallengeList, ShowsEveryKindOfCardInOrder) {
     if (game.shows("action=exit")) // the finished match may have earned a level
         game.tap("action=exit");
 
-    EXPECT_THAT(listedCards(game),
-                ElementsAre("showNewGameMenu", "showQuickGame", "showYourTurn", "updateInfo:Bob", "showNewGame:Dev",
-                            "showFacebook", "showTheirTurn", "updateInfo:Chloé", "showCompleted",
-                            "updateCompleteInfo:Dev", "showGameInfo"));
+    EXPECT_THAT(listedCards(game), ElementsAre("showNewGameMenu", "showQuickGame", "showYourTurn", "updateInfo:Bob",
+                                               "showNewGame:Dev", "showFacebook", "showTheirTurn", "updateInfo:Chloé",
+                                               "showCompleted", "updateCompleteInfo:Dev", "showGameInfo"));
     game.scrollTo("gameInfo");
     EXPECT_EQ(game.text("gameInfo/version"), "Version: " + game.controller().version());
 

@@ -49,10 +49,9 @@ TEST_F(ChallengeScreen, HidesTheUnwatchedRoundUntilAfterTheMatch) {
 
     playAndLeave(false);
     EXPECT_THAT(textsIn(game, "results"), ElementsAre("Game Updated!", "Next Player"));
-    EXPECT_THAT(textsIn(game, "scores"),
-                ElementsAre(text(mine), "Rd 1", text(theirs), text(challenge.score1() - mine), "Rd 2",
-                            text(challenge.score2() - theirs), NONE, "Rd 3", NONE, text(challenge.score1()), "Total",
-                            text(challenge.score2())));
+    EXPECT_THAT(textsIn(game, "scores"), ElementsAre(text(mine), "Rd 1", text(theirs), text(challenge.score1() - mine),
+                                                     "Rd 2", text(challenge.score2() - theirs), NONE, "Rd 3", NONE,
+                                                     text(challenge.score1()), "Total", text(challenge.score2())));
 }
 
 TEST_F(ChallengeScreen, AQuickGameGivesNothingAway) {

@@ -1,5 +1,5 @@
-#include "support/game/Fixtures.hpp"
 #include "services/simulated/Script.hpp"
+#include "support/game/Fixtures.hpp"
 #include "zarnchallenge/Friends.hpp"
 
 #include <gmock/gmock.h>
