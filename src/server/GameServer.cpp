@@ -19,8 +19,6 @@ constexpr std::string_view SCRIPT_PATH = "/games/zarn/server.php";
 
 /// Also the longest URL. A last turn of a three-round match takes about 6 KB.
 constexpr std::size_t CONNECTION_MEMORY_BYTES = std::size_t{64} * 1024;
-/// While one waits for the disk, the others read and check the next requests.
-constexpr unsigned THREADS = 4;
 constexpr unsigned MAX_CONNECTIONS = 4096;
 constexpr unsigned IDLE_TIMEOUT_SECONDS = 120;
 
@@ -67,6 +65,8 @@ bool isAuthority(std::string_view text) {
     return !text.empty() && text.find_first_not_of(ALLOWED) == std::string_view::npos;
 }
 
+/// One thread polls every connection and runs the commands one after another, as SQLite would
+/// have them do anyway.
 class HttpServer final : public GameServer {
 public:
     HttpServer(WebFolder files, std::unique_ptr<Service> service, const std::string& host, Listener listener)
@@ -75,8 +75,7 @@ public:
           mDaemon(MHD_start_daemon(MHD_USE_AUTO_INTERNAL_THREAD | MHD_USE_ITC, 0, nullptr, nullptr, onRequest, this,
                                    MHD_OPTION_LISTEN_SOCKET, listener.socket, MHD_OPTION_CONNECTION_MEMORY_LIMIT,
                                    CONNECTION_MEMORY_BYTES, MHD_OPTION_CONNECTION_LIMIT, MAX_CONNECTIONS,
-                                   MHD_OPTION_THREAD_POOL_SIZE, THREADS, MHD_OPTION_CONNECTION_TIMEOUT,
-                                   IDLE_TIMEOUT_SECONDS, MHD_OPTION_END),
+                                   MHD_OPTION_CONNECTION_TIMEOUT, IDLE_TIMEOUT_SECONDS, MHD_OPTION_END),
                   MHD_stop_daemon) {}
 
     [[nodiscard]] bool isRunning() const { return mDaemon != nullptr; }
@@ -121,7 +120,7 @@ private:
     std::unique_ptr<Service> mService;
     std::uint16_t mPort;
     std::string mUrl;
-    // Last: its threads use all of the above from the moment it starts until it is stopped.
+    // Last: its thread uses all of the above from the moment it starts until it is stopped.
     std::unique_ptr<MHD_Daemon, decltype(&MHD_stop_daemon)> mDaemon;
 };
 

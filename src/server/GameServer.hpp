@@ -1,4 +1,4 @@
-// The game server, listening on threads of its own for as long as this object lives.
+// The game server, listening on a thread of its own for as long as this object lives.
 //
 //     std::string error;
 //     auto server = server::GameServer::start(settings, error);
@@ -20,7 +20,7 @@ public:
     /// A server that is ready for requests, or null with a one-line reason in `error`.
     [[nodiscard]] static std::unique_ptr<GameServer> start(const Settings& settings, std::string& error);
 
-    /// Finishes the requests in hand and closes every connection.
+    /// Finishes the request in hand and closes every connection.
     virtual ~GameServer() = default;
 
     [[nodiscard]] virtual std::uint16_t port() const = 0;

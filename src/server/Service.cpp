@@ -73,7 +73,6 @@ Answer Service::answer(const Query& query, std::string_view origin) {
 }
 
 std::string Service::carryOut(const Command& command, const Request& request, std::string_view origin) {
-    const std::lock_guard lock(mWorldMutex);
     World& world = *mWorld;
     const bool changes = command.access == Command::Access::Changes;
     Transaction transaction(world.database, changes ? Transaction::Mode::Write : Transaction::Mode::Read);

@@ -1,13 +1,11 @@
 // The server without its HTTP: takes a decoded query and gives the JSON reply. Each command is one
-// transaction, which is on disk before the reply is returned. Threads may call it together: they
-// check their requests side by side and take turns at the database.
+// transaction, which is on disk before the reply is returned. For one thread at a time.
 #pragma once
 
 #include "server/Request.hpp"
 #include "server/Settings.hpp"
 
 #include <memory>
-#include <mutex>
 #include <vector>
 
 namespace server {
@@ -37,7 +35,6 @@ public:
 private:
     std::string carryOut(const Command& command, const Request& request, std::string_view origin);
 
-    std::mutex mWorldMutex;
     std::unique_ptr<World> mWorld;
     std::function<std::int64_t()> mNow;
     std::vector<std::string> mDailyPaths;

@@ -23,7 +23,7 @@ struct Settings {
     /// Makes the house players' picks and the choice of opponents repeatable.
     std::optional<std::uint64_t> seed;
 
-    /// Unix time in seconds, called on the server's threads. Empty means the system clock.
+    /// Unix time in seconds, called on the server's thread. Empty means the system clock.
     std::function<std::int64_t()> now;
 };
 

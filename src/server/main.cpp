@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
     settings.database = database;
     allowManyConnections();
 
-    // Blocked before the server's threads exist, so that only sigwait below can receive them.
+    // Blocked before the server's thread exists, so that only sigwait below can receive them.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
     sigaddset(&stopSignals, SIGTERM);
