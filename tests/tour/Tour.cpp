@@ -4,8 +4,13 @@
 
 namespace support {
 
+constexpr int SMALLEST_WIDTH = 960;
+constexpr int SMALLEST_HEIGHT = 640;
+
 Launch Tour::launch(Launch choices) {
     choices.width = GetParam();
+    if (choices.width == SMALLEST_WIDTH)
+        choices.height = SMALLEST_HEIGHT;
     return choices;
 }
 
@@ -16,5 +21,7 @@ void Tour::stop(GameDriver& game, const std::string& name) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Width, Tour, testing::Values(1024, 1664), testing::PrintToStringParamName());
+// By hand, with --gtest_also_run_disabled_tests.
+INSTANTIATE_TEST_SUITE_P(DISABLED_Small, Tour, testing::Values(SMALLEST_WIDTH), testing::PrintToStringParamName());
 
 } // namespace support

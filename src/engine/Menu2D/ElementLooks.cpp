@@ -6,6 +6,7 @@ namespace engine {
 
 void TextLook::read(const Attributes& attributes) {
     attributes.read("width", mTextWidth);
+    attributes.read("maxheight", mMaxHeight);
     attributes.read("size", mSize);
     attributes.read("font", mFontName);
     attributes.readTrueOrOne("wordwrap", mWordWrap);

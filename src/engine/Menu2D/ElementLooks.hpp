@@ -13,6 +13,7 @@ struct TextLook {
     void read(const Attributes& attributes);
 
     int mTextWidth = -1;
+    int mMaxHeight = -1;
     int mSize = 20;
     std::string mFontName;
     bool mWordWrap = false;

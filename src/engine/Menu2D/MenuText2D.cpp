@@ -62,6 +62,8 @@ std::shared_ptr<rt::ui::Label> MenuText2D::makeLabel(const rt::ui::LabelStyle& s
     label->setTouchable(false);
     if (mLook.mTextWidth > 0)
         label->setWidth(mLook.mTextWidth);
+    if (mLook.mMaxHeight > 0)
+        label->setMaxSize({rt::ui::Control::UNLIMITED, static_cast<double>(mLook.mMaxHeight)});
     return label;
 }
 

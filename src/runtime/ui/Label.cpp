@@ -28,6 +28,8 @@ void Label::draw() {
 
     const Point room = sizeLimit();
     if (mStyle.wordWrap && room.x < UNLIMITED) {
+        if (room.y < UNLIMITED)
+            fitWrapped(room);
         setSizeInternal(typeset(room.x));
     } else {
         fit(room);
@@ -53,11 +55,11 @@ Point Label::typeset(double width) {
     return mSystemText->extent();
 }
 
-Point Label::extentOf(const std::string& text) const {
+Point Label::extentOf(const std::string& text, double width) const {
     if (mUsesBitmapFont)
-        return mStyle.font->measure(text, format());
+        return mStyle.font->measure(text, format(width));
     SystemText trial;
-    trial.setText({{text, mStyle.color, mStyle.font != nullptr}}, format());
+    trial.setText({{text, mStyle.color, mStyle.font != nullptr}}, format(width));
     return trial.extent();
 }
 
@@ -76,26 +78,33 @@ void Label::fit(Point room) {
 
     mShownText.clear();
     for (const std::string& line : split(mText, '\n'))
-        mShownText += shortened(line, room.x) + '\n';
+        mShownText += shortened(line, [&](const std::string& text) { return extentOf(text).x <= room.x; }) + '\n';
     mShownText.pop_back();
 }
 
-std::string Label::shortened(const std::string& line, double room) const {
-    if (extentOf(line).x <= room)
-        return line;
-    const std::u32string characters = decodeUtf8(line);
+void Label::fitWrapped(Point room) {
+    const auto fits = [&](const std::string& text) { return extentOf(text, room.x).y <= room.y; };
+    while (mShownSize - 1 >= MIN_FONT_SIZE && !fits(mText))
+        --mShownSize;
+    mShownText = shortened(mText, fits);
+}
+
+std::string Label::shortened(const std::string& text, const std::function<bool(const std::string&)>& fits) const {
+    if (fits(text))
+        return text;
+    const std::u32string characters = decodeUtf8(text);
     const std::string ellipsis =
         !mUsesBitmapFont || mStyle.font->hasGlyph(ELLIPSIS) ? encodeUtf8({&ELLIPSIS, 1}) : "...";
     const auto keeping = [&](std::size_t count) { return encodeUtf8(characters.substr(0, count)) + ellipsis; };
 
-    std::size_t fits = 0;
-    for (std::size_t tooMany = characters.size(); fits + 1 < tooMany;) {
-        const std::size_t count = (fits + tooMany) / 2;
-        (extentOf(keeping(count)).x <= room ? fits : tooMany) = count;
+    std::size_t kept = 0;
+    for (std::size_t tooMany = characters.size(); kept + 1 < tooMany;) {
+        const std::size_t count = (kept + tooMany) / 2;
+        (fits(keeping(count)) ? kept : tooMany) = count;
     }
-    while (fits > 0 && characters[fits - 1] == U' ')
-        --fits;
-    return keeping(fits);
+    while (kept > 0 && characters[kept - 1] == U' ')
+        --kept;
+    return keeping(kept);
 }
 
 } // namespace rt::ui

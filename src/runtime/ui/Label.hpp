@@ -1,10 +1,12 @@
-// A text. It never leaves its box: unless it wraps, a text that is too wide shrinks, down to MIN_FONT_SIZE, and then
-// ends in an ellipsis. What its bitmap font cannot spell is shown in the system's font.
+// A text. It never leaves its box: a text that is too wide, or too high once wrapped, shrinks, down to MIN_FONT_SIZE,
+// and then ends in an ellipsis. What its bitmap font cannot spell is shown in the system's font.
 #pragma once
 
 #include "runtime/display/BitmapFont.hpp"
 #include "runtime/display/QuadBatch.hpp"
 #include "runtime/ui/Control.hpp"
+
+#include <functional>
 
 namespace rt::ui {
 
@@ -41,9 +43,11 @@ protected:
 
 private:
     [[nodiscard]] TextFormat format(double width = 0) const;
-    [[nodiscard]] Point extentOf(const std::string& text) const;
-    [[nodiscard]] std::string shortened(const std::string& line, double room) const;
+    [[nodiscard]] Point extentOf(const std::string& text, double width = 0) const;
+    [[nodiscard]] std::string shortened(const std::string& text,
+                                        const std::function<bool(const std::string&)>& fits) const;
     void fit(Point room);
+    void fitWrapped(Point room);
     Point typeset(double width);
 
     std::string mText;
