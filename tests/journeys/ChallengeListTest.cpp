@@ -1,5 +1,5 @@
+#include "engine/Menu2D/MenuText2D.hpp"
 #include "support/game/Fixtures.hpp"
-#include "zarnchallenge/Friends.hpp"
 #include "zarnchallenge/ZarnChallenge.hpp"
 
 #include <gmock/gmock.h>
@@ -87,6 +87,18 @@ TEST_F(ChallengeList, ListsOneFinishedMatchForEachOpponentByIdAsText) {
         alphas.push_back(rematch->alpha());
     EXPECT_THAT(alphas, IsSupersetOf({0.5, 1.0}));
     EXPECT_EQ(std::ranges::count(alphas, 0.5), 1);
+}
+
+TEST_F(ChallengeList, ALongNameKeepsToItsRow) {
+    const auto shown = [&](const std::string& name) {
+        serve({record(1, name)});
+        const auto& label = *dynamic_cast<engine::MenuText2D&>(*game.find("name2")).mLabel;
+        EXPECT_FALSE(label.globalBounds().intersects(game.find("name1")->globalBounds()));
+        EXPECT_GE(label.shownSize(), 18);
+        return label.shownText();
+    };
+    EXPECT_EQ(shown("Maximiliano Wolfgang von Übel"), "Maximiliano Wolfgang von Übel");
+    EXPECT_THAT(shown(std::string(30, 'W')), testing::EndsWith("W…"));
 }
 
 TEST_F(ChallengeList, NudgesOnce) {

@@ -43,6 +43,7 @@ TEST_F(ChallengeScreen, HidesTheUnwatchedRoundUntilAfterTheMatch) {
     const rt::Json& first = challenge.state().at("data").at("roundinfo").at(0);
     const int mine = rt::json::toInt(first.at("score1end"));
     const int theirs = rt::json::toInt(first.at("score2end"));
+    ASSERT_NE(challenge.score1(), challenge.score2()) << "a draw would hide sides that are swapped";
     const auto text = [](int points) { return std::to_string(points); };
     EXPECT_THAT(textsIn(game, "scores"), ElementsAre(text(mine), "Rd 1", text(theirs), "????", "Rd 2", "????", NONE,
                                                      "Rd 3", NONE, text(mine), "Total", text(theirs)));

@@ -43,6 +43,7 @@ TEST(OpponentPicker, SearchesInAnyCaseAndReachesPlay) {
     EXPECT_THAT(listedCards(game), ElementsAre("showRandom", "showFacebookSmall", "showPlayGame:Bob"));
     game.type("input", "nobody");
     EXPECT_THAT(listedCards(game), ElementsAre("showRandom", "showFacebookSmall"));
+    EXPECT_TRUE(game.shows("nobody"));
     game.type("input", "émi", false);
     game.tap("action=search");
 

@@ -59,8 +59,10 @@ TEST_P(Tour, OpponentPicker) {
     openPicker(game);
     game.wait(1);
     stop(game, "picker");
-    game.type("input", "über");
+    game.type("input", "übel");
     stop(game, "picker-search");
+    game.type("input", "Quentin");
+    stop(game, "picker-nobody");
 
     game.wire().answer("randomGame", R"({"status":true})");
     game.tap("random");

@@ -47,6 +47,7 @@ void NewGame::add() {
     show("loading");
     show("list");
     setText("input", "");
+    showHeading(true);
     showCards({});
     rt::Clock::get().after(FILL_DELAY_SECONDS, this, &NewGame::fillList);
 }
@@ -74,9 +75,12 @@ void NewGame::fillList() {
 void NewGame::fillActiveFriends(const std::string& name) {
     mFilter = name;
     rt::ui::ListItems cards{CardItem::make("showRandom")};
+    bool isFound = name.empty();
     const auto addIfMatching = [&](const char* type, FriendInfo* player) {
-        if (rt::toLowerUnicode(player->mName).find(name) != std::string::npos)
+        if (rt::toLowerUnicode(player->mName).find(name) != std::string::npos) {
             cards.push_back(CardItem::make(type, player));
+            isFound = true;
+        }
     };
     const auto addFree = [&](const Friends::List& players) {
         for (FriendInfo* player : players) {
@@ -96,6 +100,7 @@ void NewGame::fillActiveFriends(const std::string& name) {
     }
     addFree(friends.randomFriends());
     showCards(std::move(cards));
+    showHeading(isFound);
 }
 
 std::shared_ptr<ChallengeInfoInterface> NewGame::addFriend(FriendInfo& player, engine::MenuGroup2D& group) {
@@ -106,6 +111,11 @@ std::shared_ptr<ChallengeInfoInterface> NewGame::addFriend(FriendInfo& player, e
     else
         card->showInvite(&player);
     return card;
+}
+
+void NewGame::showHeading(bool isFound) {
+    show("title", isFound);
+    show("nobody", !isFound);
 }
 
 std::string NewGame::typedFilter() const {

@@ -23,6 +23,7 @@ public:
     std::shared_ptr<ChallengeInfoInterface> addFriend(FriendInfo& player, engine::MenuGroup2D& group);
 
 private:
+    void showHeading(bool isFound);
     [[nodiscard]] std::string typedFilter() const;
 
     std::string mFilter; // of the cards now listed

@@ -24,7 +24,7 @@ shootout::RoundPicks picksFor(int round, Side side) {
     shootout::RoundPicks picks;
     for (std::size_t kick = 0; kick < shootout::KICKS_PER_ROUND; ++kick) {
         const std::size_t turn = kick + static_cast<std::size_t>(round);
-        picks.shots[kick] = {COLUMNS[turn % 3], 0};
+        picks.shots[kick] = {COLUMNS[(side == Side::Player1 ? turn : turn * turn) % 3], 0};
         picks.power[kick] = shootout::gradeShot(0).power;
         picks.saves[kick] = DIVES[(side == Side::Player1 ? turn * 2 : kick / 2 + 1) % 3];
     }
