@@ -1,0 +1,235 @@
+// Whole matches, from the list and back to it.
+#include "shootout/MatchView.hpp"
+#include "support/game/Fixtures.hpp"
+#include "support/game/Machine.hpp"
+#include "support/game/MatchSteps.hpp"
+#include "support/runtime/LogCapture.hpp"
+#include "zarnchallenge/Data/UserInfo.hpp"
+#include "zarnchallenge/ZarnChallenge.hpp"
+
+#include <gmock/gmock.h>
+
+namespace support {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+std::vector<std::string> sentValues(GameDriver& game, const std::string& command, const std::string& key) {
+    std::vector<std::string> values;
+    for (const ServerWire::Query& query : game.wire().sent(command))
+        values.push_back(query.at(key));
+    return values;
+}
+
+void expectWallet(GameDriver& game, int coins, int xp) {
+    game.wait(0.6);
+    EXPECT_EQ(game.controller().userData().coins(), coins);
+    EXPECT_EQ(game.controller().userData().xp(), xp);
+    EXPECT_EQ(game.text("cointext"), std::to_string(coins));
+}
+
+void closeLevelUp(GameDriver& game) {
+    EXPECT_EQ(game.controller().mMenuState, zarn::ZarnChallenge::STATE_LEVELLED);
+    game.tap("action=exit");
+}
+
+void reachList(GameDriver& game) {
+    game.settle();
+    if (game.controller().mMenuState == zarn::ZarnChallenge::STATE_DAILY)
+        game.tap("action=exit");
+    game.waitFor("challengeInfo/list");
+    game.wait(0.6);
+}
+
+TEST(MatchJourney, TwoProfilesPlayTheSevenVisitsOfAChallenge) {
+    // Alice scores 3, 5 and 2; Bob 2, 0 and 4.
+    const std::array<Picks, 3> alice{{{"LCRLR", "LLCCR"}, {"RRRLL", "CCCCC"}, {"lcRRC", "RRRRR"}}};
+    const std::array<Picks, 3> bob{{{"LRCLr", "LLLLL"}, {"CCCCC", "CCCCC"}, {"LLCCR", "CCRLL"}}};
+    Machine machine;
+    const auto visit = [&](const std::string& profile, const std::function<void(GameDriver&)>& script) {
+        machine.run({.profile = profile}, [&](GameDriver& game) {
+            reachList(game);
+            enterMatch(game, "active");
+            script(game);
+        });
+    };
+
+    machine.run({.profile = "bob"}, [](GameDriver& game) { game.enterAsGuest("Bob"); });
+    machine.run({.profile = "alice"}, [&](GameDriver& game) {
+        game.enterAsGuest("Alice");
+        openPicker(game);
+        game.scrollTo("text=Bob");
+        game.tap("text=Bob");
+        game.waitFor("playButton");
+        game.tap("playButton");
+        EXPECT_FALSE(game.shows("player1/flag"));
+        customise(game, "Italy", {"Speed Boots"});
+        EXPECT_TRUE(game.shows("player1/flag"));
+        EXPECT_FALSE(game.shows("player2/flag"));
+        playTurn(game, alice[0]);
+        EXPECT_TRUE(game.shows("text=Game Sent!"));
+        EXPECT_THAT(sentValues(game, "updatechallengedata", "coins"), ElementsAre("150"));
+        EXPECT_THAT(sentValues(game, "updatechallengedata", "action"),
+                    ElementsAre("Alice has selected their Actions."));
+        EXPECT_THAT(sentValues(game, "updateplayerinfo", "player"), ElementsAre(HasSubstr(R"("country":6)")));
+    });
+    visit("bob", [&](GameDriver& game) {
+        EXPECT_THAT(textsIn(game, "challenge"), testing::IsSupersetOf({"Alice", "Italy", "Accuracy: 28"}));
+        customise(game, "Portugal");
+        playTurn(game, bob[0]);
+        EXPECT_EQ(game.text("start/score"), "0 : 0");
+        skipReplay(game);
+        EXPECT_EQ(game.text("results/round"), "Round: 1");
+        EXPECT_EQ(game.text("results/score"), "3 : 2");
+        EXPECT_FALSE(game.shows("results/coins"));
+        game.tap("action=endGame");
+        EXPECT_TRUE(game.shows("text=Game Updated!"));
+    });
+    visit("alice", [&](GameDriver& game) {
+        EXPECT_EQ(boardScore(game), "0:0");
+        skipReplay(game);
+        game.tap("action=endGame");
+        EXPECT_EQ(boardScore(game), "3:2");
+        EXPECT_EQ(marksIn(game, "player1"), "XOOXO");
+        EXPECT_FALSE(game.shows("tutorialInfo"));
+        playTurn(game, alice[1]);
+        EXPECT_THAT(sentValues(game, "updatechallengedata", "coins"), ElementsAre("0"));
+        EXPECT_TRUE(game.wire().sent("updateplayerinfo").empty());
+    });
+    visit("bob", [&](GameDriver& game) {
+        EXPECT_EQ(boardScore(game), "3:2");
+        playTurn(game, bob[1]);
+        skipReplay(game);
+        EXPECT_EQ(game.text("results/score"), "8 : 2");
+        game.tap("action=endGame");
+    });
+    visit("alice", [&](GameDriver& game) {
+        EXPECT_EQ(game.text("start/round"), "Round: 2");
+        EXPECT_EQ(game.text("start/score"), "3 : 2");
+        EXPECT_EQ(marksIn(game, "player2"), "XOXOX ");
+        skipReplay(game);
+        game.tap("action=endGame");
+        playTurn(game, alice[2]);
+    });
+    const auto expectFinal = [](GameDriver& game, const char* completed, const char* coins, const char* xp) {
+        EXPECT_THAT(textsIn(game, "results"), testing::IsSupersetOf({"Game Over", "10 : 6", coins, xp}));
+        EXPECT_EQ(marksIn(game, "results/info1"), "XOOXO OOOOO XXXOO");
+        EXPECT_EQ(marksIn(game, "results/info2"), "XOXOX XXXXX OOOOX");
+        EXPECT_THAT(sentValues(game, "completechallengedata", "completed"), ElementsAre(completed));
+        EXPECT_THAT(sentValues(game, "completechallengedata", "action"), ElementsAre("Alice Won the game!"));
+    };
+    visit("bob", [&](GameDriver& game) {
+        playTurn(game, bob[2]);
+        skipReplay(game);
+        expectFinal(game, "1", "Coins: +25", "XP: +25");
+        expectWallet(game, 250 - 60 + 25, 25);
+        game.tap("action=endGame");
+        EXPECT_TRUE(game.shows("action=rematch"));
+    });
+    visit("alice", [&](GameDriver& game) {
+        skipReplay(game);
+        closeLevelUp(game);
+        expectFinal(game, "2", "Coins: +100", "XP: +60");
+        game.tap("action=endGame");
+        EXPECT_TRUE(game.shows("action=rematch"));
+    });
+
+    const auto expectCareer = [&](const char* profile, int coins, int xp, const char* wins, const char* losses) {
+        machine.run({.profile = profile}, [&](GameDriver& game) {
+            reachList(game);
+            expectWallet(game, coins, xp);
+            EXPECT_FALSE(game.shows("active"));
+            game.tap("action=profile");
+            EXPECT_THAT(game.texts(), testing::IsSupersetOf({wins, losses, "Ties: 0"}));
+        });
+    };
+    expectCareer("alice", 250 - 150 + 100 + 100, 60, "Wins: 1", "Losses: 0");
+    expectCareer("bob", 215, 25, "Wins: 0", "Losses: 1");
+}
+
+/// The dives that stop every shot of player1's picks for that round, and shots that beat all of their dives.
+Picks unbeatable(GameDriver& game, int round) {
+    const shootout::RoundPicks theirs =
+        shootout::MatchView(game.controller().gameChallengeData().state()).picks(shootout::Side::Player1, round);
+    Picks picks;
+    for (std::size_t kick = 0; kick < shootout::KICKS_PER_ROUND; ++kick) {
+        picks.shots[kick] = theirs.saves[kick] == shootout::Dive::Left ? 'R' : 'L';
+        for (const int dive : {0, 1, 2})
+            if (!shootout::checkGoal(static_cast<shootout::Dive>(dive), 100, theirs.shots[kick]))
+                picks.dives[kick] = "LCR"[dive];
+    }
+    return picks;
+}
+
+TEST(MatchJourney, AQuickGameIsChargedOnceAndEndsInALevelUp) {
+    GameDriver game;
+    game.enterAsGuest("Alice");
+    const LogCapture log;
+    enterMatch(game, "quickGame");
+    customise(game, "Portugal", {"Shin Pads", "Shin Pads"});
+
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(boardScore(game), "0:" + std::to_string(5 * round));
+        playTurn(game, unbeatable(game, round));
+        skipReplay(game);
+        if (round < 2)
+            game.tap("action=endGame");
+    }
+    closeLevelUp(game);
+    EXPECT_EQ(game.controller().mUser().level(), 2);
+    EXPECT_THAT(textsIn(game, "results"), testing::IsSupersetOf({"Game Over", "0 : 15", "Coins: +100", "XP: +60"}));
+    expectWallet(game, 250 - 100 + 100 + 100, 60);
+    EXPECT_THAT(sentValues(game, "updatechallengedata", "quickgame"), ElementsAre("true"));
+    EXPECT_THAT(sentValues(game, "completequickgame", "win"), ElementsAre("2"));
+
+    game.tap("action=endGame");
+    EXPECT_TRUE(game.shows("complete"));
+    EXPECT_THAT(log.warnings, testing::IsEmpty());
+}
+
+TEST(MatchJourney, AHousePlayerAnswersEveryTurn) {
+    GameDriver game;
+    game.enterAsGuest("Alice");
+    openPicker(game);
+    enterMatch(game, "random");
+    EXPECT_THAT(game.text("player2/name"), HasSubstr("(House)"));
+    customise(game);
+
+    for (int round = 1; round <= 3; ++round) {
+        playTurn(game, {"lcrlr", "LCRLR"});
+        game.tap("action=back");
+        reachList(game);
+        enterMatch(game, "active");
+        EXPECT_EQ(game.text("start/round"), "Round: " + std::to_string(round));
+        skipReplay(game);
+        if (round < 3)
+            game.tap("action=endGame");
+    }
+    EXPECT_EQ(marksIn(game, "results/info1"), "XXXXX XXXXX XXXXX");
+    EXPECT_THAT(textsIn(game, "results"), Contains("Coins: +25"));
+    expectWallet(game, 275, 25);
+}
+
+TEST(MatchJourney, ALevelUpBeforeTheLastReplayLetsTheMatchGoOn) {
+    GameDriver game;
+    game.enterAsGuest("Alice");
+    arrangeMatch(game, "Bob", Challenger::Rival, 5);
+    pullToRefresh(game);
+    enterMatch(game, "active");
+    playTurn(game, unbeatable(game, 2));
+
+    EXPECT_FALSE(game.canTap("action=playgame"));
+    closeLevelUp(game);
+    EXPECT_EQ(game.controller().mMenuState, zarn::ZarnChallenge::STATE_GAME);
+    EXPECT_FALSE(game.canTap("action=settings"));
+    skipReplay(game);
+    EXPECT_EQ(game.text("results/xp"), "XP: +60");
+    expectWallet(game, 250 + 100 + 100, 60);
+    game.tap("action=endGame");
+    EXPECT_TRUE(game.shows("action=rematch"));
+}
+
+} // namespace
+} // namespace support
