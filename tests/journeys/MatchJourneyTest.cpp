@@ -35,14 +35,6 @@ void closeLevelUp(GameDriver& game) {
     game.tap("action=exit");
 }
 
-void reachList(GameDriver& game) {
-    game.settle();
-    if (game.controller().mMenuState == zarn::ZarnChallenge::STATE_DAILY)
-        game.tap("action=exit");
-    game.waitFor("challengeInfo/list");
-    game.wait(0.6);
-}
-
 TEST(MatchJourney, TwoProfilesPlayTheSevenVisitsOfAChallenge) {
     // Alice scores 3, 5 and 2; Bob 2, 0 and 4.
     const std::array<Picks, 3> alice{{{"LCRLR", "LLCCR"}, {"RRRLL", "CCCCC"}, {"lcRRC", "RRRRR"}}};
@@ -50,7 +42,7 @@ TEST(MatchJourney, TwoProfilesPlayTheSevenVisitsOfAChallenge) {
     Machine machine;
     const auto visit = [&](const std::string& profile, const std::function<void(GameDriver&)>& script) {
         machine.run({.profile = profile}, [&](GameDriver& game) {
-            reachList(game);
+            game.enterAsGuest();
             enterMatch(game, "active");
             script(game);
         });
@@ -138,7 +130,7 @@ TEST(MatchJourney, TwoProfilesPlayTheSevenVisitsOfAChallenge) {
 
     const auto expectCareer = [&](const char* profile, int coins, int xp, const char* wins, const char* losses) {
         machine.run({.profile = profile}, [&](GameDriver& game) {
-            reachList(game);
+            game.enterAsGuest();
             expectWallet(game, coins, xp);
             EXPECT_FALSE(game.shows("active"));
             game.tap("action=profile");
@@ -200,7 +192,6 @@ TEST(MatchJourney, AHousePlayerAnswersEveryTurn) {
     for (int round = 1; round <= 3; ++round) {
         playTurn(game, {"lcrlr", "LCRLR"});
         game.tap("action=back");
-        reachList(game);
         enterMatch(game, "active");
         EXPECT_EQ(game.text("start/round"), "Round: " + std::to_string(round));
         skipReplay(game);

@@ -65,7 +65,7 @@ TEST_F(MatchPanels, TheArrowsStepTheChosenFeatureAndWrap) {
     for (const char* action : {"endChallenge", "tutorial", "closetutorial", "left", "skin", "right", "eyes", "right",
                                "mouth", "left", "character", "closetutorial", "left"})
         game.tap(std::string("action=") + action);
-    EXPECT_THAT(textsIn(game, "country"), IsSupersetOf({"Japan", "Free", "Ranked: 12", "Accuracy: 12"}));
+    EXPECT_THAT(game.texts(), IsSupersetOf({"Japan", "Free", "Ranked: 12", "Accuracy: 12"}));
 
     for (const char* action : {"country", "closetutorial", "equipment"})
         game.tap(std::string("action=") + action);
@@ -138,7 +138,8 @@ TEST_F(MatchPanels, MarkersStayInTheGoalAndCanBeMovedUntilTheFifth) {
 
     using shootout::Shot;
     const shootout::RoundPicks picks = match().picks(Side::Player2, 0);
-    EXPECT_THAT(picks.shots, ElementsAre(pointOf('C', 1), Shot{-228, -78}, Shot{100, 78}, Shot{160, 78}, Shot{228, 78}));
+    EXPECT_THAT(picks.shots,
+                ElementsAre(pointOf('C', 1), Shot{-228, -78}, Shot{100, 78}, Shot{160, 78}, Shot{228, 78}));
     EXPECT_THAT(picks.power, ElementsAre(100, 100, 100, 0, 100));
 }
 

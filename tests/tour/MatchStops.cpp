@@ -139,7 +139,8 @@ TEST(ReplayStrips, AreWrittenToTheTour) {
             rt::Bitmap cell(static_cast<int>(VIEW.width) - 4, static_cast<int>(VIEW.height) - 4);
             cell.draw(screen, {-VIEW.x, -VIEW.y, 1.0 * screen.width(), 1.0 * screen.height()});
             const int row = frame / COLUMNS;
-            strip.draw(cell, {frame % COLUMNS * VIEW.width, row * VIEW.height, 1.0 * cell.width(), 1.0 * cell.height()});
+            strip.draw(cell,
+                       {frame % COLUMNS * VIEW.width, row * VIEW.height, 1.0 * cell.width(), 1.0 * cell.height()});
         }
         EXPECT_TRUE(strip.savePng(PENVARRO_TOUR_FOLDER "/replay-kick-" + std::to_string(kick) + ".png"));
     }

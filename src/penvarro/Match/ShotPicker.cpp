@@ -1,4 +1,5 @@
 // Five shots: a point of the goal for each, then a ball to stop on the power bar.
+#include "engine/Menu2D/MenuText2D.hpp"
 #include "penvarro/Menus/GameHudMenu.hpp"
 #include "penvarro/Menus/GameMenu.hpp"
 #include "penvarro/PenvarroGame.hpp"
@@ -12,6 +13,8 @@ namespace penvarro {
 namespace {
 
 constexpr double RESULT_SECONDS = 1;
+constexpr rt::Color STRUCK_COLOR = 0xFFC933;
+constexpr rt::Color MISSED_COLOR = 0xFF6B6F;
 
 constexpr const char* GOAL_AREA = "shots/goalarea";
 constexpr const char* TARGETS = "shots/targets";
@@ -126,8 +129,11 @@ void PenvarroGame::doShot() {
 
     const shootout::ShotGrade grade = shootout::gradeShot(ball->x());
     mShotPower.push_back(grade.power);
-    mGameMenu->setText(RESULT, grade.text);
-    mGameMenu->show(RESULT);
+    if (auto* result = mGameMenu->find<engine::MenuText2D>(RESULT)) {
+        result->setText(grade.text);
+        result->setColor(grade.power == shootout::MISSED_POWER ? MISSED_COLOR : STRUCK_COLOR);
+        result->setVisible(true);
+    }
     mGameMenu->hide(SHOOT);
     rt::Clock::get().after(RESULT_SECONDS, this, &PenvarroGame::doShotTimeout);
 }
