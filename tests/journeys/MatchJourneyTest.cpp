@@ -23,6 +23,15 @@ std::vector<std::string> sentValues(GameDriver& game, const std::string& command
     return values;
 }
 
+/// What the simulated phone was asked to do.
+std::vector<std::string> linesWith(const LogCapture& log, std::string_view word) {
+    std::vector<std::string> lines;
+    for (const std::string& line : log.lines)
+        if (line.starts_with("[phone]") && line.find(word) != std::string::npos)
+            lines.push_back(line);
+    return lines;
+}
+
 void expectWallet(GameDriver& game, int coins, int xp) {
     game.wait(0.6);
     EXPECT_EQ(game.controller().userData().coins(), coins);
@@ -156,7 +165,7 @@ Picks unbeatable(GameDriver& game, int round) {
 }
 
 TEST(MatchJourney, AQuickGameIsChargedOnceAndEndsInALevelUp) {
-    GameDriver game;
+    GameDriver game({.device = "android"});
     game.enterAsGuest("Alice");
     const LogCapture log;
     enterMatch(game, "quickGame");
@@ -175,6 +184,7 @@ TEST(MatchJourney, AQuickGameIsChargedOnceAndEndsInALevelUp) {
     expectWallet(game, 250 - 100 + 100 + 100, 60);
     EXPECT_THAT(sentValues(game, "updatechallengedata", "quickgame"), ElementsAre("true"));
     EXPECT_THAT(sentValues(game, "completequickgame", "win"), ElementsAre("2"));
+    EXPECT_THAT(linesWith(log, "quickgame"), ElementsAre(HasSubstr("quickgame1"), HasSubstr("quickgame2")));
 
     game.tap("action=endGame");
     EXPECT_TRUE(game.shows("complete"));
@@ -220,6 +230,40 @@ TEST(MatchJourney, ALevelUpBeforeTheLastReplayLetsTheMatchGoOn) {
     expectWallet(game, 250 + 100 + 100, 60);
     game.tap("action=endGame");
     EXPECT_TRUE(game.shows("action=rematch"));
+}
+
+TEST(MatchJourney, RoundsAndOutcomesArePostedToTheSocialNetwork) {
+    GameDriver game({.device = "ios"});
+    game.enterAsGuest("Alice");
+    game.tap("action=settings");
+    game.tap("action=facebook");
+    game.wait(3);
+    const LogCapture log;
+
+    const auto takeTurn = [&](const std::string& rival, int turnsPlayed, bool wins) {
+        arrangeMatch(game, rival, Challenger::Rival, turnsPlayed);
+        if (game.shows("action=exit"))
+            game.tap("action=exit");
+        pullToRefresh(game);
+        openChallenge(game, "text=" + rival);
+        game.tap("playButton");
+        playTurn(game, wins ? unbeatable(game, 2) : Picks{"lcrlr", "LLLLL"});
+        if (game.shows("action=exit"))
+            closeLevelUp(game);
+        skipReplay(game);
+        game.tap("action=endGame");
+        game.tap("action=back");
+    };
+    takeTurn("Bob", 5, true);
+    takeTurn("Cleo", 5, false);
+    takeTurn("Dara", 3, false);
+
+    const auto post = [](const std::string& action, const std::string& object) {
+        return testing::AllOf(HasSubstr("POST me/penvarro:" + action),
+                              HasSubstr("opengraph=" + object + "&player=Penvarro&type=" + action));
+    };
+    EXPECT_THAT(linesWith(log, "&player="),
+                ElementsAre(post("win", "game"), post("play", "game"), post("play", "round")));
 }
 
 } // namespace
