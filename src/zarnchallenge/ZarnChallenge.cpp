@@ -12,15 +12,11 @@
 #include "zarnchallenge/Menus/subitems/ScoreInfoBox.hpp"
 #include "zarnchallenge/ZarnSound.hpp"
 
-#include <cmath>
-
 namespace zarn {
 
 namespace {
 
 constexpr int FULL_VOLUME = 100;
-constexpr int SHIELD_TEXTURE_SIZE = 32;
-constexpr double SPINNER_SCALE = 2;
 
 template <class Row>
 std::shared_ptr<Row> makeRow(rt::Sprite* parent, rt::AssetManager* assets) {
@@ -121,43 +117,20 @@ rt::Bitmap ZarnChallenge::getLargeIcon() const {
 }
 
 void ZarnChallenge::addShield(bool spinner, rt::Color color, double alpha) {
-    const auto centred = [this](rt::TexturePtr texture, const char* name) {
-        auto image = std::make_shared<rt::Image>(std::move(texture));
-        image->setName(name);
-        image->centrePivot();
-        image->setPosition(std::floor(mScreenWidth / 2), std::floor(mScreenHeight / 2));
-        return image;
-    };
-
-    if (!mShield) {
-        const rt::Bitmap white(SHIELD_TEXTURE_SIZE, SHIELD_TEXTURE_SIZE, 0xFFFFFFFF);
-        mShield = centred(rt::Texture::fromBitmap(white), "shield");
-        mShield->setScale(2 * mScreenWidth / SHIELD_TEXTURE_SIZE, 2 * mScreenHeight / SHIELD_TEXTURE_SIZE);
-    }
-    mShield->setColor(color);
-    mShield->setAlpha(alpha);
-    mShield->setTouchable(true);
-    addChild(mShield);
-
+    mShield.show(*this, {mScreenWidth, mScreenHeight}, color, alpha);
     if (!spinner)
         return;
-    if (!mSpinner) {
-        mSpinner = centred(mAssetManager->getTexture("loading_spinner_001"), "shieldSpinner");
-        mSpinner->setScale(SPINNER_SCALE);
-    }
-    addChild(mSpinner);
+    mShield.showSpinner(mAssetManager->getTexture("loading_spinner_001"));
     rt::Clock::get().add(this);
 }
 
 void ZarnChallenge::removeShield() {
-    removeChild(mShield.get());
-    removeChild(mSpinner.get());
+    mShield.hide();
     rt::Clock::get().remove(this);
 }
 
 void ZarnChallenge::advanceTime(double seconds) {
-    if (mSpinner)
-        mSpinner->setRotation(mSpinner->rotation() + seconds * SPINNER_RADIANS_PER_SECOND);
+    mShield.turnSpinner(seconds);
 }
 
 void ZarnChallenge::onDeactivate() {

@@ -3,6 +3,7 @@
 // Each topic below has a source file of its own.
 #pragma once
 
+#include "engine/game/Shield.hpp"
 #include "runtime/core/Clock.hpp"
 #include "runtime/core/Immortal.hpp"
 #include "runtime/display/Image.hpp"
@@ -56,9 +57,6 @@ public:
     using RowClass = std::function<std::shared_ptr<Row>(rt::Sprite* parent, rt::AssetManager* assets)>;
 
     static constexpr double DESIGN_HEIGHT = 768;
-    static constexpr double SPINNER_RADIANS_PER_SECOND = 3;
-    static constexpr rt::Color SHIELD_COLOR = 0x888888;
-    static constexpr double SHIELD_ALPHA = 0.75;
 
     [[nodiscard]] static ZarnChallenge& getInstance();
 
@@ -120,7 +118,8 @@ public:
 
     // The shield: a tint over the whole screen that swallows touches. Screens added after it lie above it.
 
-    void addShield(bool spinner = false, rt::Color color = SHIELD_COLOR, double alpha = SHIELD_ALPHA);
+    void addShield(bool spinner = false, rt::Color color = engine::Shield::DEFAULT_COLOR,
+                   double alpha = engine::Shield::DEFAULT_ALPHA);
     void removeShield();
     void advanceTime(double seconds) override;
 
@@ -239,8 +238,7 @@ public:
     std::shared_ptr<LevelledMenu> mLevelledUpMenu;
     std::shared_ptr<HelpMenu> mHelpMenu;
     std::shared_ptr<LeaderBoardMenu> mLeaderBoardMenu;
-    std::shared_ptr<rt::Image> mShield;
-    std::shared_ptr<rt::Image> mSpinner;
+    engine::Shield mShield;
     /// The screen beneath any overlay: the challenge list, the opponent picker or the challenge screen.
     ZarnMenu* mCurrentMenu = nullptr;
 

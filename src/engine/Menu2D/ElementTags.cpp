@@ -4,17 +4,17 @@
 #include "engine/Menu2D/MenuCheck2D.hpp"
 #include "engine/Menu2D/MenuImage2D.hpp"
 #include "engine/Menu2D/MenuList2D.hpp"
+#include "engine/Menu2D/MenuPickerList2D.hpp"
 #include "engine/Menu2D/MenuProgress2D.hpp"
-#include "engine/Menu2D/MenuScrollGroup2D.hpp"
-#include "engine/Menu2D/MenuText2D.hpp"
-#include "engine/Menu2D/MenuToggleButton2D.hpp"
-#include "engine/Menu2D/MenuToggleSwitch2D.hpp"
 #include "engine/Menu2D/MenuRadio2D.hpp"
 #include "engine/Menu2D/MenuRadioGroup2D.hpp"
-#include "engine/Menu2D/MenuSlider2D.hpp"
-#include "engine/Menu2D/MenuPickerList2D.hpp"
+#include "engine/Menu2D/MenuScrollGroup2D.hpp"
 #include "engine/Menu2D/MenuScrollText2D.hpp"
+#include "engine/Menu2D/MenuSlider2D.hpp"
+#include "engine/Menu2D/MenuText2D.hpp"
 #include "engine/Menu2D/MenuTextInput2D.hpp"
+#include "engine/Menu2D/MenuToggleButton2D.hpp"
+#include "engine/Menu2D/MenuToggleSwitch2D.hpp"
 
 namespace engine {
 
@@ -40,13 +40,13 @@ constexpr Tag TAGS[] = {
     {"progress", make<MenuProgress2D>},
     {"check", make<MenuCheck2D>},
     {"textinput", make<MenuTextInput2D>},
-{"togglebutton", make<MenuToggleButton2D>},
-{"toggle", make<MenuToggleSwitch2D>},
-{"radio", make<MenuRadio2D>},
-{"radiogroup", make<MenuRadioGroup2D>},
-{"slider", make<MenuSlider2D>},
-{"pickerlist", make<MenuPickerList2D>},
-{"scrolltext", make<MenuScrollText2D>},
+    {"togglebutton", make<MenuToggleButton2D>},
+    {"toggle", make<MenuToggleSwitch2D>},
+    {"radio", make<MenuRadio2D>},
+    {"radiogroup", make<MenuRadioGroup2D>},
+    {"slider", make<MenuSlider2D>},
+    {"pickerlist", make<MenuPickerList2D>},
+    {"scrolltext", make<MenuScrollText2D>},
 };
 
 } // namespace

@@ -21,7 +21,7 @@ struct MenuAction {
             run = std::move(handler);
     }
 
-    std::string_view token;
+    std::string token;
     bool takesArgument;
     Sound sound;
     std::function<void(const std::string& argument)> run;

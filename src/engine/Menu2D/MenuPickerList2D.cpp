@@ -60,7 +60,8 @@ void MenuPickerList2D::dressList(const rt::TexturePtr& texture, const rt::ui::La
     list.setMaxSize({mWidth, mDropHeight});
     list.setScale(GameBase::gameScale());
     list.setTypicalItem(std::make_shared<rt::ui::ListItem>("Item 1000"));
-    list.setItemRendererFactory([style] { return std::make_shared<rt::ui::DefaultListItemRenderer>(nullptr, style, ITEM_PADDING); });
+    list.setItemRendererFactory(
+        [style] { return std::make_shared<rt::ui::DefaultListItemRenderer>(nullptr, style, ITEM_PADDING); });
 }
 
 void MenuPickerList2D::add() {

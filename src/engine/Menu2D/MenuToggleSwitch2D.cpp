@@ -43,7 +43,9 @@ void MenuToggleSwitch2D::create() {
 
 void MenuToggleSwitch2D::dressTrack() {
     const MenuArt art(*this);
-    const rt::ui::Skin track = mScale9 ? art.nineSlice(mBackTexture, m9SliceRect) : mScale3 ? art.threeSlice(mBackTexture, m3Slice) : art.picture(mBackTexture);
+    const rt::ui::Skin track = mScale9   ? art.nineSlice(mBackTexture, m9SliceRect)
+                               : mScale3 ? art.threeSlice(mBackTexture, m3Slice)
+                                         : art.picture(mBackTexture);
     if (!track)
         return;
     const rt::Point own = rt::ui::sizeOf(track);
@@ -63,7 +65,8 @@ void MenuToggleSwitch2D::setSelected(bool selected) {
 
 void MenuToggleSwitch2D::listen() {
     MenuControl2D::listen();
-    mToggle->addEventListener(rt::Event::CHANGE, this, [this](rt::Event& event) { sendAction(selected() ? mActionOn : mActionOff, event); });
+    mToggle->addEventListener(rt::Event::CHANGE, this,
+                              [this](rt::Event& event) { sendAction(selected() ? mActionOn : mActionOff, event); });
 }
 
 } // namespace engine

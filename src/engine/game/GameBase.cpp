@@ -40,13 +40,15 @@ void GameBase::doRefresh() {
     if (!player)
         return;
     isRefeshing = true;
-    player->refresh(rt::tied(this, [this] {
-        rt::log::debug("player refresh");
-        playerAccountRefresh();
-    }), rt::tied(this, [this](const std::string& message) {
-        rt::log::warning("player refresh error: {}", message);
-        playerAccountRefresh();
-    }));
+    player->refresh(rt::tied(this,
+                             [this] {
+                                 rt::log::debug("player refresh");
+                                 playerAccountRefresh();
+                             }),
+                    rt::tied(this, [this](const std::string& message) {
+                        rt::log::warning("player refresh error: {}", message);
+                        playerAccountRefresh();
+                    }));
 }
 
 void GameBase::playerAccountRefresh() {

@@ -41,7 +41,8 @@ public:
     void advanceTime(double time) override { mShield.turnSpinner(time); }
     /// Null before the first addShield().
     [[nodiscard]] rt::Image* getShield() const { return mShield.picture(); }
-    void addShield(const std::string& spinner = {}, rt::Color color = Shield::DEFAULT_COLOR, double alpha = Shield::DEFAULT_ALPHA);
+    void addShield(const std::string& spinner = {}, rt::Color color = Shield::DEFAULT_COLOR,
+                   double alpha = Shield::DEFAULT_ALPHA);
     void removeShield() { mShield.hide(); }
 
     virtual void rewardUser(const std::string& /*currency*/, double /*reward*/) {}

@@ -72,19 +72,22 @@ void Level::load(const rt::XmlPtr& xml) {
     mScores = readEach(rt::childElements(root.child("scores")), contentOf);
     std::ranges::sort(mScores);
     mTutorials = readEach(rt::childElements(root.child("tutorial")), [](const Node& step) {
-        return Tutorial{step.attribute("type").value(), textIfPresent(step, "tutorial"), textIfPresent(step, "complete")};
+        return Tutorial{step.attribute("type").value(), textIfPresent(step, "tutorial"),
+                        textIfPresent(step, "complete")};
     });
     mBoard = readEach(root.child("board").children("row"), integersOf);
 
     mItems = readEach(root.child("items").children("item"), [](const Node& item) {
-        return Item{attributeOf(item, "type"), attributeOf(item, "chance"), attributeOf(item, "turns"), attributeOf(item, "unlock")};
+        return Item{attributeOf(item, "type"), attributeOf(item, "chance"), attributeOf(item, "turns"),
+                    attributeOf(item, "unlock")};
     });
     double chances = 0;
     for (const Item& item : mItems)
         chances += item.chance;
     mItemsChance = rt::truncateToInt(chances);
 
-    mShop = readEach(rt::childElements(root.child("shop")), [](const Node& entry) { return attributeOf(entry, "type"); });
+    mShop =
+        readEach(rt::childElements(root.child("shop")), [](const Node& entry) { return attributeOf(entry, "type"); });
     mObjectList = integersOf(root.child("objectlist"));
     mRequirements = readEach(root.child("requirements").children("item"), [](const Node& item) {
         return Requirement{attributeOf(item, "type"), attributeOf(item, "number")};

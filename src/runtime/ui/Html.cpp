@@ -15,9 +15,9 @@ constexpr std::string_view BLANKS = " \t\r\n";
 constexpr std::size_t LONGEST_ENTITY = 10;
 
 constexpr std::pair<std::string_view, char32_t> ENTITIES[] = {
-    {"lt", U'<'}, {"gt", U'>'}, {"amp", U'&'}, {"quot", U'"'}, {"apos", U'\''}, {"nbsp", U'\u00A0'},
-    {"copy", U'\u00A9'}, {"reg", U'\u00AE'}, {"trade", U'\u2122'}, {"euro", U'\u20AC'}, {"pound", U'\u00A3'},
-    {"ndash", U'\u2013'}, {"mdash", U'\u2014'}, {"hellip", U'\u2026'},
+    {"lt", U'<'},         {"gt", U'>'},         {"amp", U'&'},        {"quot", U'"'},        {"apos", U'\''},
+    {"nbsp", U'\u00A0'},  {"copy", U'\u00A9'},  {"reg", U'\u00AE'},   {"trade", U'\u2122'},  {"euro", U'\u20AC'},
+    {"pound", U'\u00A3'}, {"ndash", U'\u2013'}, {"mdash", U'\u2014'}, {"hellip", U'\u2026'},
 };
 
 /// The digits at the start of the text.

@@ -39,7 +39,8 @@ void PickerList::open() {
     const Rect list = mList->bounds();
     const bool dropsDown = from.bottom() + list.height <= screen.y || from.centre().y <= screen.y / 2;
     const Point wanted{from.centre().x - list.width / 2, dropsDown ? from.bottom() : from.y - list.height};
-    mList->setPosition(larger({}, {std::min(wanted.x, screen.x - list.width), std::min(wanted.y, screen.y - list.height)}));
+    mList->setPosition(
+        larger({}, {std::min(wanted.x, screen.x - list.width), std::min(wanted.y, screen.y - list.height)}));
 }
 
 void PickerList::close() {
@@ -52,7 +53,8 @@ void PickerList::onPicked() {
 }
 
 void PickerList::draw() {
-    const ListItemPtr picked = selectedIndex() >= 0 ? mList->dataProvider()[static_cast<std::size_t>(selectedIndex())] : nullptr;
+    const ListItemPtr picked =
+        selectedIndex() >= 0 ? mList->dataProvider()[static_cast<std::size_t>(selectedIndex())] : nullptr;
     mButton->setLabel(picked ? picked->label : mPrompt);
     mButton->validate();
     setSizeInternal(mButton->size());

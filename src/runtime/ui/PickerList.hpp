@@ -1,5 +1,6 @@
 // A button that shows the picked item, or a prompt, and drops a list down to pick from. The open list lies in front of
-// everything on the stage, and a touch anywhere else closes it. It dispatches Event::CHANGE when another item is picked.
+// everything on the stage, and a touch anywhere else closes it. It dispatches Event::CHANGE when another item is
+// picked.
 #pragma once
 
 #include "runtime/ui/Button.hpp"

@@ -6,7 +6,8 @@ namespace rt::ui {
 
 ScrollText::ScrollText() : mView(content().makeChild<SystemText>()) {
     setScrollPolicy(Direction::Horizontal, ScrollPolicy::Off);
-    setScrollBar(Direction::Vertical, std::make_shared<ScrollBar>(Direction::Vertical, plainSkin({10, 10}, PLAIN_LIGHT, 4), Padding::all(4)));
+    setScrollBar(Direction::Vertical, std::make_shared<ScrollBar>(
+                                          Direction::Vertical, plainSkin({10, 10}, PLAIN_LIGHT, 4), Padding::all(4)));
 }
 
 void ScrollText::setText(std::string text, const Style& style) {

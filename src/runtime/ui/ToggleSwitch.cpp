@@ -21,7 +21,9 @@ void ToggleSwitch::setSelected(bool selected) {
     const double rest = selected ? 1 : 0;
     Clock::get().removeTweens(this);
     if (isShowing())
-        Clock::get().tween(*this, SLIDE_SECONDS, Transition::EaseOut).property(&ToggleSwitch::ratio, &ToggleSwitch::setRatio, rest);
+        Clock::get()
+            .tween(*this, SLIDE_SECONDS, Transition::EaseOut)
+            .property(&ToggleSwitch::ratio, &ToggleSwitch::setRatio, rest);
     else
         setRatio(rest);
     if (change(mSelected, selected))

@@ -40,7 +40,7 @@ void ShopMenu::remove() {
 }
 
 void ShopMenu::advanceTime(double seconds) {
-    turnSpinner(controller().mSpinner.get(), seconds);
+    controller().mShield.turnSpinner(seconds);
 }
 
 void ShopMenu::fillList(const std::vector<Item>& packs) {

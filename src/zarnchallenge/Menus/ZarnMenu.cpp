@@ -1,7 +1,6 @@
 #include "zarnchallenge/Menus/ZarnMenu.hpp"
 
 #include "runtime/assets/AssetManager.hpp"
-#include "runtime/core/Text.hpp"
 #include "zarnchallenge/ZarnChallenge.hpp"
 #include "zarnchallenge/ZarnSound.hpp"
 
@@ -14,23 +13,7 @@ void ZarnMenu::add() {
 }
 
 std::string ZarnMenu::doMenuAction(const std::string& action, rt::Event*) {
-    // A handler may drop this very screen.
-    const auto kept = keepAlive();
-    const std::vector<std::string> tokens = rt::split(action, ':');
-    std::string rest;
-    for (auto token = tokens.begin(); token != tokens.end();) {
-        const std::string& name = *token++;
-        const auto known = mActions.find(name);
-        if (known == mActions.end()) {
-            rest += rest.empty() ? name : ":" + name;
-            continue;
-        }
-        const auto& [handler, click, takesValue] = known->second;
-        if (click == Click::Sounds)
-            playClick();
-        handler(takesValue && token != tokens.end() ? *token++ : std::string());
-    }
-    return rest;
+    return walkActions(action, mActions, playClick);
 }
 
 ZarnChallenge& ZarnMenu::controller() {
@@ -39,11 +22,6 @@ ZarnChallenge& ZarnMenu::controller() {
 
 void ZarnMenu::playClick() {
     ZarnSound::getInstance().playSoundFx("click");
-}
-
-void ZarnMenu::turnSpinner(rt::DisplayObject* spinner, double seconds) {
-    if (spinner)
-        spinner->setRotation(spinner->rotation() + seconds * ZarnChallenge::SPINNER_RADIANS_PER_SECOND);
 }
 
 std::string ZarnMenu::screenFileName(const std::string& name) {
@@ -55,11 +33,12 @@ void ZarnMenu::loadFile(const std::string& name) {
 }
 
 void ZarnMenu::onAction(const std::string& token, std::function<void()> handler, Click click) {
-    mActions[token] = {[handler = std::move(handler)](const std::string&) { handler(); }, click, false};
+    mActions.emplace_back(token, std::move(handler),
+                          click == Click::Sounds ? engine::MenuAction::Click : engine::MenuAction::Silent);
 }
 
 void ZarnMenu::onActionWithValue(const std::string& token, std::function<void(const std::string& value)> handler) {
-    mActions[token] = {std::move(handler), Click::Sounds, true};
+    mActions.emplace_back(token, std::move(handler));
 }
 
 } // namespace zarn

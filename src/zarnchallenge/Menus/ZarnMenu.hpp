@@ -10,7 +10,7 @@
 #include "engine/Menu2D/MenuBase2D.hpp"
 
 #include <functional>
-#include <map>
+#include <vector>
 
 namespace zarn {
 
@@ -31,7 +31,6 @@ protected:
 
     [[nodiscard]] static ZarnChallenge& controller();
     static void playClick();
-    static void turnSpinner(rt::DisplayObject* spinner, double seconds);
 
     /// The name itself in portrait mode, with "_landscape" in landscape mode.
     [[nodiscard]] static std::string screenFileName(const std::string& name);
@@ -47,13 +46,7 @@ protected:
     bool mScalesToScreen = true;
 
 private:
-    struct Action {
-        std::function<void(const std::string&)> handler;
-        Click click;
-        bool takesValue;
-    };
-
-    std::map<std::string, Action> mActions;
+    std::vector<engine::MenuAction> mActions;
 };
 
 } // namespace zarn

@@ -1,0 +1,63 @@
+#include "engine/Menu2D/MenuProgress2D.hpp"
+#include "engine/Menu2D/MenuTextInput2D.hpp"
+#include "support/engine/FixtureScreen.hpp"
+#include "tour/Tour.hpp"
+
+namespace support {
+namespace {
+
+/// The fixture screens need no game, and are shown at two densities in place of two widths.
+struct Showroom {
+    Showroom(int tourWidth, const std::string& file)
+        : test(tourWidth > 1024 ? 2048 : 1024, tourWidth > 1024 ? 1536 : 768),
+          screen(FixtureScreen::open(test, assets, file)) {}
+
+    void tap(std::string_view path) {
+        test.tap(screen->pointOf(path));
+        test.advance(0.3);
+    }
+
+    void stop(const std::string& name) {
+        const rt::Bitmap picture = test.capture();
+        std::filesystem::create_directories(PENVARRO_TOUR_FOLDER);
+        EXPECT_TRUE(picture.savePng(
+            fmt::format("{}/{}-{}x{}.png", PENVARRO_TOUR_FOLDER, name, picture.width(), picture.height())));
+    }
+
+    TestStage test;
+    rt::AssetManager assets;
+    std::shared_ptr<FixtureScreen> screen;
+};
+
+} // namespace
+
+TEST_P(Tour, MenuElements) {
+    Showroom room(GetParam(), "elements");
+    room.screen->fillList("list", 8);
+    room.screen->get<engine::MenuProgress2D>("bar").setValue(60);
+    room.stop("menu-elements");
+
+    room.tap("music");
+    room.tap("sounds");
+    room.test.touch(rt::TouchPhase::Began, room.screen->pointOf("sliced"));
+    room.test.stage().inputTouch({1, rt::TouchPhase::Began, room.screen->pointOf("play")});
+    room.test.stage().inputWheel(room.screen->pointOf("list"), {0, 2});
+    room.test.stage().inputWheel(room.screen->pointOf("scroller"), {0, 1});
+    room.test.advance(1);
+    room.screen->get<engine::MenuTextInput2D>("name").setFocus();
+    room.test.stage().inputText("Wolfeschlegelsteinhausen Senior");
+    room.stop("menu-elements-in-use");
+}
+
+TEST_P(Tour, MenuChoices) {
+    Showroom room(GetParam(), "choices");
+    room.stop("menu-choices");
+
+    for (const char* element : {"hints", "switch", "right", "plainButton", "plainSwitch", "plainRadio", "team"})
+        room.tap(element);
+    room.test.tap(room.screen->pointOf("team", {0.5, 2.3}));
+    room.tap("team");
+    room.stop("menu-choices-in-use");
+}
+
+} // namespace support
