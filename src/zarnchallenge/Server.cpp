@@ -16,11 +16,28 @@ namespace {
 
 using Keys = std::initializer_list<std::pair<std::string_view, std::string>>;
 
+struct Request {
+    std::string url;
+    ReplyCallback callback;
+};
+
+/// Set while a login is moving a guest to a new id. A command that overtook it would be answered as a newcomer's,
+/// with no coins, experience or matches, so commands wait here for its reply.
+std::optional<std::vector<Request>> waiting;
+
 void send(std::string_view command, Keys keys = {}, ReplyCallback callback = {}) {
     std::string url = fmt::format("{}&cmd={}", Server::serverURL(), command);
     for (const auto& [key, value] : keys)
         url += fmt::format("&{}={}", key, rt::percentEncode(value));
-    engine::ResourceLoader().getData(std::move(url), std::move(callback));
+    if (waiting)
+        waiting->push_back({std::move(url), std::move(callback)});
+    else
+        engine::ResourceLoader().getData(std::move(url), std::move(callback));
+}
+
+void sendWaiting() {
+    for (Request& request : std::exchange(waiting, {}).value_or(std::vector<Request>()))
+        engine::ResourceLoader().getData(std::move(request.url), std::move(request.callback));
 }
 
 } // namespace
@@ -41,8 +58,17 @@ void Server::loginUser(const std::string& id, const std::string& oldID, const st
     const auto now = std::chrono::floor<std::chrono::seconds>(engine::Utils::getTime());
     mCallCount = static_cast<std::uint32_t>(now.time_since_epoch().count());
     mID = id;
+    const bool isMoving = !oldID.empty() && !waiting;
+    if (isMoving)
+        callback = [callback = std::move(callback)](const std::string& bytes, int request) {
+            sendWaiting();
+            if (callback)
+                callback(bytes, request);
+        };
     send("login", {{"oldid", oldID}, {"name", name}, {"deviceID", idType}, {"platform", platform}, {"email", email}},
          std::move(callback));
+    if (isMoving)
+        waiting.emplace();
 }
 
 void Server::updateName(const std::string& name, ReplyCallback callback) {

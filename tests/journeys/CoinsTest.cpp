@@ -1,0 +1,143 @@
+#include "journeys/Phones.hpp"
+#include "zarnchallenge/ZarnChallenge.hpp"
+
+namespace support {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Pair;
+
+ON_EACH_PHONE(Coins);
+
+TEST_P(Coins, APackIsCreditedOnceForEachPurchaseAndEndsTheMoreGamesPage) {
+    Machine machine;
+    machine.run(phone(), [&](GameDriver& game) {
+        game.enterAsGuest();
+        openShop(game);
+        EXPECT_THAT(game.texts(), testing::IsSupersetOf({"Pocket Change", "500 Coins", "$0.99", "$1.99"}));
+        EXPECT_EQ(game.findAll("bonus").size() + 1, game.findAll("item").size());
+
+        game.tap("text=Coin Stack");
+        EXPECT_FALSE(game.canTap("action=back"));
+        EXPECT_THAT(game.wire().sent("completePurchase"), ElementsAre(Contains(Pair("name", "coins_1100"))));
+        game.wait(3);
+        EXPECT_EQ(game.text("cointext"), "1,350");
+        EXPECT_THAT(game.wire().sent("startPurchase"), ElementsAre(Contains(Pair("name", "coins_1100"))));
+
+        game.tap("text=Coin Stack");
+        game.wait(3);
+        game.tap("action=back");
+        expectUsableList(game);
+        EXPECT_EQ(logged("interstitial at shop"), 1);
+    });
+    machine.run(phone(), [&](GameDriver& game) {
+        game.enterAsGuest();
+        game.wait(3);
+        EXPECT_EQ(coinsAtServer(game), STARTING_COINS + 2 * 1100);
+        EXPECT_EQ(game.shows("moregames"), GetParam() == std::string("android"));
+        if (game.shows("moregames"))
+            game.tap("moregames");
+        EXPECT_EQ(logged("more-apps page"), 0);
+    });
+}
+
+TEST_P(Coins, APurchaseThatIsCancelledOrFailsLateLeadsBackToTheShop) {
+    GameDriver game(phone());
+    game.enterAsGuest();
+    openShop(game);
+    script().delaySeconds = 20;
+    for (const Outcome outcome : {Outcome::Cancelled, Outcome::Fails}) {
+        script().purchase = outcome;
+        game.scrollTo("text=Golden Trophy");
+        game.tap("text=Golden Trophy");
+        game.wait(19);
+        EXPECT_TRUE(game.controller().mSpinner->parent());
+        game.wait(2);
+        EXPECT_FALSE(game.controller().mSpinner->parent());
+    }
+    game.tap("action=back");
+    expectUsableList(game);
+    EXPECT_EQ(game.wire().sent("completePurchase").size(), 2U);
+    EXPECT_EQ(coinsAtServer(game), STARTING_COINS);
+}
+
+TEST_P(Coins, OnlyAVideoThatIsRewardedPays) {
+    GameDriver game(phone());
+    game.enterAsGuest();
+    for (const Outcome outcome : {Outcome::Cancelled, Outcome::Fails, Outcome::Succeeds}) {
+        script().video = outcome;
+        game.tap("freecoins");
+        game.wait(2);
+    }
+    EXPECT_EQ(game.text("cointext"), "275");
+    EXPECT_EQ(coinsAtServer(game), 275);
+    EXPECT_THAT(game.wire().sent("playAdColony"), ElementsAre(Contains(Pair("coins", "25"))));
+}
+
+TEST_P(Coins, APhoneWithoutAStoreKeepsTheShopShut) {
+    script().storeAvailable = false;
+    GameDriver game(phone());
+    game.enterAsGuest();
+    game.wait(5);
+    EXPECT_FALSE(game.canTap("xp/store"));
+}
+
+TEST(CoinsOnAndroid, APurchaseThatThePowerCutShortIsCreditedOnce) {
+    const Launch android{.device = "android"};
+    Machine machine;
+    int expected = STARTING_COINS;
+    // Cut before the game hears of the purchase, then after it is credited but before it is consumed.
+    for (const double lifeSeconds : {0.0, 0.6}) {
+        machine.run(android, [&](GameDriver& game) {
+            game.enterAsGuest();
+            openShop(game);
+            game.tap("text=Pocket Change");
+            game.wait(lifeSeconds);
+            EXPECT_EQ(coinsAtServer(game), lifeSeconds > 0 ? expected + 500 : expected);
+            Machine::cutPower();
+        });
+        expected += 500;
+        machine.run(android, [&](GameDriver& game) {
+            // Billing lists the purchase while nobody has logged in yet.
+            game.wait(5);
+            game.enterAsGuest();
+            game.wait(5);
+            EXPECT_EQ(coinsAtServer(game), expected);
+            EXPECT_EQ(game.controller().userData().coins(), expected);
+            expectUsableList(game);
+        });
+    }
+}
+
+TEST(CoinsOnTheDesktop, NoButtonTrapsThePlayer) {
+    // Game data that come after the footer leave its store button enabled, with nothing to sell.
+    GameDriver game({.prepare = [](ServerWire& wire) { wire.hold("gameData"); }});
+    game.enterAsGuest();
+    game.wire().restore("gameData");
+    game.waitUntil([&] { return game.canTap("xp/store"); });
+    if (game.shows("daily/action=exit"))
+        game.tap("daily/action=exit");
+
+    for (const char* button : {"freecoins", "moregames"}) {
+        game.tap(button);
+        expectUsableList(game);
+    }
+    game.tap("xp/store");
+    game.wait(1.5);
+    EXPECT_TRUE(game.shows("text=Error Connecting to Game Server!"));
+    game.wait(0.5);
+    EXPECT_FALSE(game.shows("text=Error Connecting to Game Server!"));
+    expectUsableList(game);
+
+    game.scrollTo("action=facebook");
+    game.tap("action=facebook");
+    EXPECT_EQ(game.userID(), "1");
+    expectUsableList(game);
+    game.tap("action=settings");
+    game.tap("action=facebook");
+    expectUsableList(game);
+}
+
+} // namespace
+} // namespace support
