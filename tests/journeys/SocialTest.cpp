@@ -185,7 +185,7 @@ TEST_P(Push, EveryReportIsSentCleanedAndTheAliasWaitsForPermission) {
         game.settle();
         EXPECT_EQ(logged("userAlias = " + game.controller().mUser().email()), enabled ? 1 : 0);
     }
-    EXPECT_THAT(game.wire().sent("updateToken"), AllOf(testing::SizeIs(2), Each(Contains(Pair("token", "<ABCD")))));
+    EXPECT_THAT(game.wire().sent("updateToken"), testing::AllOf(testing::SizeIs(2), testing::Each(Contains(Pair("token", "<ABCD")))));
 }
 
 } // namespace
