@@ -152,10 +152,12 @@ void mobileFacebook::showRequestDialog(const std::string& message, const std::st
                                        ReplyCallback callback) {
     if (!isSupported())
         return;
-    network().showRequestDialog(message, title, request, [callback = std::move(callback)](auto, const Json& data) {
-        if (callback && !data.is_null())
-            callback(data);
-    });
+    network().showRequestDialog(message, title, request,
+                                [callback = std::move(callback)](auto ending, const Json& data) {
+                                    // Callers take any result without `cancel` for a sent request.
+                                    if (callback && !data.is_null() && ending != SocialNetwork::DialogEnding::Failed)
+                                        callback(data);
+                                });
 }
 
 void mobileFacebook::updateChallangeData(const std::string& friendID, const std::string& action) {

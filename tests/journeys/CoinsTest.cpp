@@ -22,7 +22,7 @@ TEST_P(Coins, APackIsCreditedOnceForEachPurchaseAndEndsTheMoreGamesPage) {
         EXPECT_FALSE(game.canTap("action=back"));
         EXPECT_THAT(game.wire().sent("completePurchase"), ElementsAre(Contains(Pair("name", "coins_1100"))));
         game.wait(3);
-        EXPECT_EQ(game.text("cointext"), "1,350");
+        EXPECT_EQ(game.text("balance"), "1,350");
         EXPECT_THAT(game.wire().sent("startPurchase"), ElementsAre(Contains(Pair("name", "coins_1100"))));
 
         game.tap("text=Coin Stack");
@@ -115,9 +115,9 @@ TEST(CoinsOnTheDesktop, NoButtonTrapsThePlayer) {
     GameDriver game({.prepare = [](ServerWire& wire) { wire.hold("gameData"); }});
     game.enterAsGuest();
     game.wire().restore("gameData");
-    game.waitUntil([&] { return game.canTap("xp/store"); });
-    if (game.shows("daily/action=exit"))
-        game.tap("daily/action=exit");
+    game.waitFor("text=Kick Off");
+    EXPECT_FALSE(game.shows("offers"));
+    game.tap("text=Kick Off");
 
     for (const char* button : {"freecoins", "moregames"}) {
         game.tap(button);

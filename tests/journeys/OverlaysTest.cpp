@@ -21,12 +21,6 @@ bool isOn(GameDriver& game, const std::string& check) {
     return dynamic_cast<engine::MenuCheck2D&>(*game.find(check)).selected();
 }
 
-/// The list is fetched afresh on the way back from any overlay.
-void refreshList(GameDriver& game) {
-    game.tap("action=profile");
-    game.tap("action=back");
-}
-
 TEST_P(Overlays, SettingsAndANewNameSurviveARestart) {
     const std::string name = "Zoë & Ångström-Núñez de la Paz";
     Machine machine;
@@ -162,7 +156,8 @@ TEST(DailyFiles, WhatIsLocalBrokenOrWithoutAWayOutIsNotShown) {
 }
 
 /// The loudest sample that goes to the sound device during the action and for about half a second after it.
-int loudest(GameDriver& game, const std::function<void()>& action = [] {}) {
+int loudest(
+    GameDriver& game, const std::function<void()>& action = [] {}) {
     constexpr int BUFFERS = 24;
     std::atomic<int> peak = 0;
     std::atomic<int> buffers = 0;

@@ -64,7 +64,7 @@ TEST_P(Social, AGuestKeepsCoinsAndMatchesAndGetsTheBonusOnce) {
     });
 }
 
-TEST_P(Social, FriendsCanBeChallengedAndInvited) {
+TEST_P(Social, FriendsWhoHaveTheGameCanBeChallenged) {
     GameDriver game(phone());
     game.enterAsGuest();
     logInBySettings(game);
@@ -75,16 +75,45 @@ TEST_P(Social, FriendsCanBeChallengedAndInvited) {
     game.scrollTo("text=Björn");
     game.tap("text=Björn");
     EXPECT_THAT(game.wire().sent("challenge"), ElementsAre(Contains(Pair("friendName", "Björn"))));
-    game.tap("action=back");
+}
 
+TEST_P(Social, OtherFriendsAreChallengedOnceTheyAreInvited) {
+    GameDriver game(phone());
+    game.enterAsGuest();
+    logInBySettings(game);
     game.tap("challenge/action=play");
-    for (const Outcome outcome : {Outcome::Cancelled, Outcome::Succeeds}) {
+    for (const Outcome outcome : {Outcome::Cancelled, Outcome::Fails, Outcome::Succeeds}) {
+        EXPECT_THAT(game.wire().sent("challenge"), IsEmpty());
         script().invitation = outcome;
         game.scrollTo("text=Esi");
         game.tap("text=Esi");
         game.wait(1);
-        EXPECT_EQ(game.wire().sent("challenge").size(), outcome == Outcome::Succeeds ? 2U : 1U);
     }
+    EXPECT_THAT(game.wire().sent("challenge"), ElementsAre(Contains(Pair("friendName", "Esi"))));
+}
+
+TEST_P(Social, LoggingOutLeadsToTheLoginScreenAndStaysThereUntilALoginWorks) {
+    GameDriver game(phone());
+    game.enterAsGuest();
+    logInBySettings(game);
+    game.tap("action=settings");
+    EXPECT_FALSE(game.shows("action=facebook"));
+
+    // The button is there only if the session was closed when the screen opened.
+    game.tap("action=back");
+    script().socialSupported = false;
+    game.tap("action=settings");
+    script().socialSupported = true;
+    game.tap("action=facebook");
+
+    for (const Outcome outcome : {Outcome::Cancelled, Outcome::Succeeds}) {
+        EXPECT_TRUE(game.canTap("action=guest"));
+        script().socialLogin = outcome;
+        game.tap("action=facebook");
+        game.wait(3);
+    }
+    expectUsableList(game);
+    EXPECT_EQ(game.wire().sent("gainCoins").size(), 1U);
 }
 
 TEST_P(Social, NoFailedLoginTrapsThePlayerOrChangesWhoTheyAre) {
@@ -110,11 +139,10 @@ TEST_P(Social, NoFailedLoginTrapsThePlayerOrChangesWhoTheyAre) {
 
     for (const auto logIn : {logInByCard, logInBySettings}) {
         tryEveryFailure([&] {
+            refreshList(game);
             logIn(game);
             if (game.shows("action=guest"))
                 game.enterAsGuest();
-            game.drag("challengeInfo/list", {480, 0}, 0.05);
-            game.wait(3);
             expectUsableList(game);
         });
     }
@@ -185,7 +213,8 @@ TEST_P(Push, EveryReportIsSentCleanedAndTheAliasWaitsForPermission) {
         game.settle();
         EXPECT_EQ(logged("userAlias = " + game.controller().mUser().email()), enabled ? 1 : 0);
     }
-    EXPECT_THAT(game.wire().sent("updateToken"), testing::AllOf(testing::SizeIs(2), testing::Each(Contains(Pair("token", "<ABCD")))));
+    EXPECT_THAT(game.wire().sent("updateToken"),
+                testing::AllOf(testing::SizeIs(2), testing::Each(Contains(Pair("token", "<ABCD")))));
 }
 
 } // namespace

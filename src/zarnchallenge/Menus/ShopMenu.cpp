@@ -1,6 +1,7 @@
 #include "zarnchallenge/Menus/ShopMenu.hpp"
 
 #include "engine/Menu2D/MenuList2D.hpp"
+#include "engine/Utils.hpp"
 #include "zarnchallenge/Menus/listRenderers/ShopListRenderer.hpp"
 #include "zarnchallenge/ZarnChallenge.hpp"
 #include "zarnchallenge/ZarnChallengeAds.hpp"
@@ -41,6 +42,8 @@ void ShopMenu::remove() {
 
 void ShopMenu::advanceTime(double seconds) {
     controller().mShield.turnSpinner(seconds);
+    // The footer's own count lies under the shield.
+    setText("balance", engine::Utils::convertThousands(controller().userData().coins()));
 }
 
 void ShopMenu::fillList(const std::vector<Item>& packs) {

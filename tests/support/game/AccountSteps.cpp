@@ -30,6 +30,11 @@ void winBehindTheScenes(GameDriver& game, int wins) {
     }
 }
 
+void refreshList(GameDriver& game) {
+    game.tap("action=profile");
+    game.tap("action=back");
+}
+
 void openShop(GameDriver& game) {
     game.waitUntil([&] { return game.canTap("xp/store"); }, "the store's prices");
     game.tap("xp/store");

@@ -14,6 +14,8 @@ zarn::Reply askServer(GameDriver& game, const std::string& command, const Server
 /// The server pays the player for that many wins. The game hears of it with the next list.
 void winBehindTheScenes(GameDriver& game, int wins);
 
+/// The list is fetched afresh on the way back from any overlay.
+void refreshList(GameDriver& game);
 /// From the challenge list, on a phone. Waits for the store's prices first.
 void openShop(GameDriver& game);
 /// The list is showing, and nothing is left over it or its two bars.
