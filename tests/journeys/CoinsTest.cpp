@@ -1,5 +1,8 @@
+#include "engine/Menu2D/MenuImage2D.hpp"
 #include "journeys/Phones.hpp"
 #include "zarnchallenge/ZarnChallenge.hpp"
+
+#include <nlohmann/json.hpp>
 
 namespace support {
 namespace {
@@ -136,6 +139,25 @@ TEST(CoinsOnTheDesktop, NoButtonTrapsThePlayer) {
     expectUsableList(game);
     game.tap("action=settings");
     game.tap("action=facebook");
+    expectUsableList(game);
+}
+
+TEST(CoinsOnTheDesktop, PacksThatTheServerOffersAreListedButStartNoPurchase) {
+    const auto pack = [](const char* name, bool offered, int bonus) {
+        const rt::Json data{{"image", "store_coins_1"}, {"bonus", bonus}};
+        return rt::Json{{"type", "system"}, {"subtype", "coins"},    {"name", name},
+                        {"iapname", name},  {"mAvailable", offered}, {"data", data.dump()}};
+    };
+    const rt::Json gameData{{"status", true}, {"items", {pack("Offered", true, 15), pack("Withdrawn", false, 0)}}};
+    GameDriver game({.prepare = [&](ServerWire& wire) { wire.answer("gameData", gameData.dump()); }});
+    game.enterAsGuest();
+    openShop(game);
+
+    EXPECT_FALSE(game.shows("text=Withdrawn"));
+    EXPECT_EQ(dynamic_cast<engine::MenuImage2D&>(*game.find("bonus")).mImage->texture(),
+              game.controller().mAssetManager->getTexture("store_sale_15_prcnt"));
+    game.tap("text=Offered");
+    game.tap("action=back");
     expectUsableList(game);
 }
 

@@ -82,11 +82,12 @@ TEST_P(Social, OtherFriendsAreChallengedOnceTheyAreInvited) {
     game.enterAsGuest();
     logInBySettings(game);
     game.tap("challenge/action=play");
-    for (const Outcome outcome : {Outcome::Cancelled, Outcome::Fails, Outcome::Succeeds}) {
+    for (const auto& [card, outcome] :
+         {std::pair{"text=Dev", Outcome::Cancelled}, {"text=Esi", Outcome::Fails}, {"text=Esi", Outcome::Succeeds}}) {
         EXPECT_THAT(game.wire().sent("challenge"), IsEmpty());
         script().invitation = outcome;
-        game.scrollTo("text=Esi");
-        game.tap("text=Esi");
+        game.scrollTo(card);
+        game.tap(card);
         game.wait(1);
     }
     EXPECT_THAT(game.wire().sent("challenge"), ElementsAre(Contains(Pair("friendName", "Esi"))));

@@ -62,7 +62,6 @@ TEST_P(Tour, EmptyShopAndMoreGames) {
     stop(game, "shop-empty");
     game.wait(3);
 
-    controller.addShield();
     std::make_shared<zarn::MoreGamesMenu>(&controller, controller.mAssetManager)->add();
     stop(game, "more-games");
 }
