@@ -1,5 +1,6 @@
 #include "mobile/mobileAdsAppLovin.hpp"
 
+#include "engine/game/GameBase.hpp"
 #include "runtime/core/Immortal.hpp"
 #include "services/Device.hpp"
 
@@ -22,6 +23,7 @@ mobileAdsAppLovin& mobileAdsAppLovin::getInstance() {
 
 void mobileAdsAppLovin::initAppLovin(const std::string& key) {
     network().init(key);
+    network().observe(BannerNetwork::REWARD, this, &mobileAdsAppLovin::onReward);
     for (const Format format : {Format::Interstitial, Format::Banner, Format::RewardedVideo})
         network().preload(format);
     network().show(Format::Banner);
@@ -41,6 +43,11 @@ void mobileAdsAppLovin::setAppLovinUser(const std::string& key) {
 
 void mobileAdsAppLovin::showAppLovinVideo() {
     network().show(Format::RewardedVideo);
+}
+
+void mobileAdsAppLovin::onReward(const BannerNetwork::Reward& reward) {
+    if (engine::GameBase* const game = engine::GameBase::instance(); game && reward.description == "ACCEPTED")
+        game->rewardUser(reward.currency, reward.amount);
 }
 
 } // namespace mobile

@@ -55,9 +55,9 @@ TEST_P(Coins, APurchaseThatIsCancelledOrFailsLateLeadsBackToTheShop) {
         game.scrollTo("text=Golden Trophy");
         game.tap("text=Golden Trophy");
         game.wait(19);
-        EXPECT_TRUE(game.controller().mSpinner->parent());
+        EXPECT_TRUE(game.controller().mShield.spinner()->parent());
         game.wait(2);
-        EXPECT_FALSE(game.controller().mSpinner->parent());
+        EXPECT_FALSE(game.controller().mShield.spinner()->parent());
     }
     game.tap("action=back");
     expectUsableList(game);

@@ -1,4 +1,5 @@
 #include "PhoneTest.hpp"
+#include "engine/game/GameBase.hpp"
 #include "mobile/mobileAds.hpp"
 #include "mobile/mobileAdsAppLovin.hpp"
 
@@ -60,6 +61,25 @@ TEST_F(Ads, TheBannerWaitsHiddenAtTheBottom) {
     EXPECT_EQ(log.lines.back(), "[phone] banner hidden");
     mobileAdsAppLovin::getInstance().showAppLovinBanner(true);
     EXPECT_EQ(log.lines.back(), "[phone] banner shown at the bottom");
+}
+
+TEST_F(Ads, AnAcceptedRewardGoesToTheGameBaseIfThereIsOne) {
+    struct Game : engine::GameBase {
+        void rewardUser(const std::string& currency, double reward) override { rewards.emplace_back(currency, reward); }
+        std::vector<std::pair<std::string, double>> rewards;
+    };
+    const auto watch = [](Outcome outcome) {
+        script().video = outcome;
+        mobileAdsAppLovin::getInstance().showAppLovinVideo();
+        wait();
+    };
+    mobileAdsAppLovin::getInstance().initAppLovin("key");
+    watch(Outcome::Succeeds);
+
+    const auto game = std::make_shared<Game>();
+    watch(Outcome::Fails);
+    watch(Outcome::Succeeds);
+    EXPECT_THAT(game->rewards, ElementsAre(testing::Pair("coins", 25)));
 }
 
 } // namespace

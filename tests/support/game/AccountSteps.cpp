@@ -42,7 +42,7 @@ void openShop(GameDriver& game) {
 
 void expectUsableList(GameDriver& game) {
     game.waitFor("challengeInfo/list", 5);
-    const auto& shield = game.controller().mShield;
+    const auto& shield = game.controller().mShield.picture();
     EXPECT_FALSE(shield && shield->parent());
     EXPECT_FALSE(game.shows("action=guest") || game.shows("connecting"));
     for (const char* button : {"challenge/action=play", "action=profile", "action=settings", "action=help"})
