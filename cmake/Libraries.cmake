@@ -12,19 +12,13 @@ function(penvarro_library name folder)
     file(MAKE_DIRECTORY ${includes}/${parent})
     file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${folder} ${includes}/${folder} SYMBOLIC)
 
-    if(NOT sources) # TEMPORARY: until every folder has code
-        file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/empty.cpp CONTENT "")
-        set(sources ${CMAKE_BINARY_DIR}/empty.cpp)
-    endif()
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${includes})
     target_link_libraries(${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
+    penvarro_precompile(${name})
 endfunction()
 
 function(penvarro_program name folder)
-    if(NOT EXISTS ${CMAKE_SOURCE_DIR}/src/${folder}/main.cpp) # TEMPORARY
-        return()
-    endif()
     add_executable(${name} ${CMAKE_SOURCE_DIR}/src/${folder}/main.cpp)
     target_link_libraries(${name} PRIVATE ${ARGN})
     add_dependencies(${name} data)

@@ -109,6 +109,17 @@ void planServer(Jobs& jobs, const SvgReader& reader, const fs::path& assets) {
     }
 }
 
+/// What the installed game shows in the desktop's menu.
+void planDesktopIcon(Jobs& jobs, const SvgReader& reader, const fs::path& assets) {
+    constexpr double ICON_PIXELS = 256;
+    for (Drawing& drawing : drawingsBelow(reader, assets / "embedded")) {
+        if (drawing.name == "icon_large") {
+            drawing.scale = ICON_PIXELS / drawing.width;
+            jobs.push_back(pictureJob("icon.png", drawing));
+        }
+    }
+}
+
 std::string embed(const std::vector<Drawing>& drawings) {
     constexpr std::size_t BYTES_PER_LINE = 64;
     std::string code = "// Baked from assets/embedded.\n#include \"embedded/Pictures.hpp\"\n\n"
@@ -141,6 +152,7 @@ Jobs planData(const fs::path& assets) {
     planCopies(jobs, assets, "game/xml");
     planServer(jobs, reader, assets);
     planFigure(jobs, assets);
+    planDesktopIcon(jobs, reader, assets);
     return jobs;
 }
 
