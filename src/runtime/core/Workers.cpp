@@ -48,22 +48,24 @@ void Workers::serve() {
     }
 }
 
-bool Workers::isOldestFinished() {
+std::vector<std::unique_ptr<Workers::Job>> Workers::takeFinished() {
     const std::lock_guard lock(mMutex);
-    return isBusy() && mUndelivered.front()->finished;
+    std::vector<std::unique_ptr<Job>> finished;
+    for (auto& job : mUndelivered)
+        if (job->finished)
+            finished.push_back(std::move(job));
+    std::erase(mUndelivered, nullptr);
+    return finished;
 }
 
 void Workers::deliver() {
-    while (isOldestFinished()) {
-        const auto job = std::move(mUndelivered.front());
-        mUndelivered.pop_front();
+    for (const auto& job : takeFinished())
         job->done();
-    }
 }
 
 void Workers::wait() {
     std::unique_lock lock(mMutex);
-    mChanged.wait(lock, [this] { return !isBusy() || mUndelivered.front()->finished; });
+    mChanged.wait(lock, [this] { return std::ranges::all_of(mUndelivered, &Job::finished); });
 }
 
 } // namespace rt

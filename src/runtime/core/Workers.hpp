@@ -26,9 +26,9 @@ public:
                 [result, done = std::move(done)]() mutable { done(std::move(**result)); });
     }
 
-    /// Hands over the finished results, in the order in which their jobs were started.
+    /// Hands over the results that are ready, oldest job first.
     void deliver();
-    /// Blocks until the oldest job has finished.
+    /// Blocks until every job has finished, after which the order of delivery is always the same.
     void wait();
     [[nodiscard]] bool isBusy() const { return !mUndelivered.empty(); }
 
@@ -42,9 +42,9 @@ private:
     Workers();
     void enqueue(std::function<void()> work, std::function<void()> done);
     void serve();
-    [[nodiscard]] bool isOldestFinished();
+    [[nodiscard]] std::vector<std::unique_ptr<Job>> takeFinished();
 
-    std::deque<std::unique_ptr<Job>> mUndelivered; // the game thread's alone
+    std::vector<std::unique_ptr<Job>> mUndelivered; // the game thread's alone
     std::mutex mMutex;
     std::condition_variable mChanged;
     std::deque<Job*> mWaiting;
