@@ -43,7 +43,7 @@ bool MatchView::isWellFormed() const {
     const int awaited = toInt(member(*mState, "turn"));
     if (!(data.is_object() || data.is_null()) || (awaited != 0 && awaited != 1))
         return false;
-    if (maxRounds() < 1 || maxRounds() > MAX_ROUNDS || round() < 0 || round() + awaited > maxRounds())
+    if (maxRounds() < 1 || maxRounds() > MAX_ROUNDS || round() < 0 || round() > maxRounds() - awaited)
         return false;
     return resolvedRounds() == round() && pickedRounds(Side::Player2) == round() &&
            pickedRounds(Side::Player1) == round() + awaited;

@@ -174,6 +174,8 @@ public:
     /// Without a callback the reply goes to loginComplete.
     void loginUser(const std::string& oldID = {}, ReplyCallback callback = {});
     void loginComplete(const std::string& bytes, int id);
+    /// In the player record and the friends registry; the server learns of it from loginUser.
+    void identifyUser(const std::string& idType, const std::string& gameID);
     /// In the player record, in the friends registry and on the server.
     void renameUser(const std::string& name);
     void getGameData(ReplyCallback callback);

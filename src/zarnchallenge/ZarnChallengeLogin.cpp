@@ -96,13 +96,13 @@ void ZarnChallenge::resumeLogin() {
 }
 
 bool ZarnChallenge::isLoggedIn() const {
-    const bool isSocial = mUser().authType() == UserInfo::AUTH_KEY && mUser().idType() == "facebook";
+    const bool isSocial = mUser().authType() == UserInfo::AUTH_KEY && mUser().idType() == UserInfo::ID_FACEBOOK;
     return !isSocial || ZarnChallengeFacebook::getInstance().isFacebookLoggedIn();
 }
 
 void ZarnChallenge::doGuestLogin() {
     UserInfo& user = mUser();
-    user.setIdType("deviceID");
+    user.setIdType(UserInfo::ID_DEVICE);
     if (user.name().empty())
         user.setName("Guest" + std::to_string(rt::Random::get().below(GUEST_NUMBERS)));
     if (mLoginMenu)
@@ -128,27 +128,35 @@ void ZarnChallenge::doEmailLogin(const std::string& email) {
         return;
     }
 
-    const std::string oldID = user.idType() == "email" ? std::string() : user.gameID();
-    user.setIdType("email");
-    user.setGameID(user.email());
-    Friends::getInstance().addUser(user);
+    const std::string oldType = user.idType();
+    const std::string oldID = user.gameID();
+    identifyUser(UserInfo::ID_EMAIL, user.email());
     if (mLoginMenu)
         mLoginMenu->displayConnecting();
 
-    const auto finish = rt::tied(this, [this, oldID] { finishEmailLogin(oldID); });
-    const auto failed = rt::tied(this, [this](const std::string& /*message*/, bool confirmationSent = false) {
+    const auto finish = [=, this] { finishEmailLogin(oldType == UserInfo::ID_EMAIL ? std::string() : oldID); };
+    const auto failed = [=, this](const std::string& /*message*/, bool confirmationSent = false) {
+        // The game server has not heard of the address; keeping it would part the player from coins and matches.
+        identifyUser(oldType, oldID);
+        mUser().saveQueued();
         if (confirmationSent)
             showEmailConfirmation();
         else
             ZarnChallengeFacebook::getInstance().facebookConnectFailed();
-    });
-    const auto saved = [this, oldID, finish, failed] {
-        if (mUser().authType() == UserInfo::AUTH_GUEST)
-            PlayerAccount::getInstance().loginWithEmail(mUser().email(), finish, failed);
-        else
-            finishEmailLogin(oldID);
     };
-    user.save(rt::tied(this, saved), failed);
+    const auto saved = [=, this] {
+        if (mUser().authType() == UserInfo::AUTH_GUEST)
+            PlayerAccount::getInstance().loginWithEmail(mUser().email(), rt::tied(this, finish), rt::tied(this, failed));
+        else
+            finish();
+    };
+    user.save(rt::tied(this, saved), rt::tied(this, failed));
+}
+
+void ZarnChallenge::identifyUser(const std::string& idType, const std::string& gameID) {
+    mUser().setIdType(idType);
+    mUser().setGameID(gameID);
+    Friends::getInstance().addUser(mUser());
 }
 
 void ZarnChallenge::finishEmailLogin(const std::string& oldID) {

@@ -1,0 +1,127 @@
+// The program itself, as a shell starts it.
+#include "runtime/core/Files.hpp"
+#include "runtime/core/Package.hpp"
+#include "runtime/core/Text.hpp"
+#include "server/GameServer.hpp"
+#include "services/Device.hpp"
+#include "support/game/ServerWire.hpp"
+#include "support/runtime/TempFolder.hpp"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+
+namespace app {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+class Program : public testing::Test {
+protected:
+    struct Ending {
+        int status;
+        std::string output; ///< both streams
+    };
+
+    /// Runs the script in an empty home folder, without a display. "$game" is the program.
+    Ending shell(const std::string& script) {
+        const auto game = std::filesystem::read_symlink("/proc/self/exe").replace_filename("penvarro");
+        const std::string command =
+            fmt::format("cd '{0}'; export HOME='{0}' SDL_AUDIODRIVER=dummy; game='{1}'; "
+                        "unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER XDG_DATA_HOME; ({2}) >output 2>&1",
+                        home.path().string(), game.string(), script);
+        const int status = std::system(command.c_str());
+        return {WEXITSTATUS(status), rt::readFile(home / "output").value_or("")};
+    }
+
+    /// Runs the game off screen until its log has that line, then asks it to end.
+    Ending playUntil(const std::string& line, const std::string& arguments = {}) {
+        return shell(fmt::format("SDL_VIDEODRIVER=offscreen \"$game\" --verbose {} & "
+                                 "while kill -0 $! && ! grep -q '{}' output; do sleep 0.05; done; kill $!; wait $!",
+                                 arguments, line));
+    }
+
+    void write(const std::string& name, std::string_view bytes) {
+        ASSERT_TRUE(rt::writeFileAtomically(home / name, bytes));
+    }
+
+    support::TempFolder home;
+};
+
+TEST_F(Program, TellsItsVersionAndOptionsWithoutADisplay) {
+    EXPECT_THAT(shell("\"$game\" --version"), testing::FieldsAre(0, "Penvarro " + rt::packageVersion() + "\n"));
+    EXPECT_THAT(shell("\"$game\" --help"), testing::FieldsAre(0, HasSubstr("--profile NAME")));
+    EXPECT_FALSE(std::filesystem::exists(home / ".local"));
+}
+
+TEST_F(Program, RefusesBadInputWithOneLine) {
+    write("list.json", "[]");
+    write("typo.json", R"({"push.secrit": "hunter2"})");
+    write("number.json", R"({"ios.storeId": 123})");
+    write("host.json", R"({"server.host": "ftp://user:hunter2@example.com"})");
+    write("broken/penvarro.db", std::string(4096, 'x'));
+
+    const std::map<std::string, std::string> refusals{
+        {"", "display"},
+        {"--frobnicate", "--frobnicate"},
+        {"--size", "--size"},
+        {"--size big", "WIDTHxHEIGHT"},
+        {"--size 1366x768x2", "WIDTHxHEIGHT"},
+        {"--size 320x200", "960x640"},
+        {"--size 99999x768", "8192"},
+        {"--size 1000x1600", "at least 2000 wide"},
+        {"--server localhost:8642", "scheme"},
+        {"--server ''", "scheme"},
+        {"--server http://example.com/games?x=1", "scheme"},
+        {"--device toaster", "ios or android"},
+        {"--profile ''", "--profile"},
+        {"--data list.json/below", "cannot make the folder"},
+        {"--data broken", "database"},
+        {"--config nowhere.json", "cannot be read"},
+        {"--config list.json", "not a JSON object"},
+        {"--config typo.json", "push.secrit"},
+        {"--config number.json", "ios.storeId"},
+        {"--config host.json", "server.host"},
+    };
+    for (const auto& [arguments, clue] : refusals) {
+        const Ending ending = shell("\"$game\" " + arguments);
+        EXPECT_EQ(ending.status, EXIT_FAILURE) << arguments;
+        EXPECT_THAT(ending.output, testing::AllOf(HasSubstr(clue), Not(HasSubstr("hunter2")))) << arguments;
+        EXPECT_EQ(std::ranges::count(ending.output, '\n'), 1) << arguments << ": " << ending.output;
+    }
+
+    EXPECT_THAT(shell("mkdir bin && cp \"$game\" bin/ && bin/penvarro"),
+                testing::FieldsAre(EXIT_FAILURE, HasSubstr("share/penvarro/art is missing")));
+}
+
+TEST_F(Program, NeedsNoSetUpAndEndsCleanly) {
+    EXPECT_EQ(playUntil("player refresh").status, 0);
+
+    const auto data = home / ".local/share/penvarro";
+    EXPECT_TRUE(std::filesystem::exists(data / "penvarro.db"));
+    EXPECT_TRUE(std::filesystem::exists(services::playerFile(data, "default")));
+}
+
+TEST_F(Program, UsesTheConfiguredServerAndLogsNoKey) {
+    std::string error;
+    const auto elsewhere = server::GameServer::start({}, error);
+    ASSERT_TRUE(elsewhere) << error;
+    const support::ServerWire wire(elsewhere->url());
+
+    // Every setting of the example gets a value: the hosts this server, the rest a secret.
+    const auto example = rt::readFile(std::filesystem::path(PENVARRO_FIXTURES) / "../../docs/config.example.json");
+    ASSERT_TRUE(example);
+    const std::string withHosts = rt::replaceAll(*example, R"(host": "")", R"(host": ")" + wire.url() + "/\"");
+    write("config.json", rt::replaceAll(withHosts, R"("")", R"("hunter2")"));
+
+    const Ending ending = playUntil("player refresh", "--config config.json --data data --device android");
+    EXPECT_EQ(ending.status, 0);
+    EXPECT_THAT(ending.output, Not(HasSubstr("hunter2")));
+    EXPECT_EQ(wire.sent("gameData").size(), 1);
+    EXPECT_FALSE(std::filesystem::exists(home / "data/penvarro.db"));
+}
+
+} // namespace
+} // namespace app
