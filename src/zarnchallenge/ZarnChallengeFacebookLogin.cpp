@@ -34,13 +34,6 @@ void finishLogin() {
     leaveLoginScreen();
 }
 
-void identify(const std::string& idType, const std::string& gameID) {
-    UserInfo& user = controller().mUser();
-    user.setIdType(idType);
-    user.setGameID(gameID);
-    Friends::getInstance().addUser(user);
-}
-
 void copyProfile(const rt::Json& profile, UserInfo& user) {
     user.setEmail(toText(member(profile, "email"), user.email()));
     user.setBirthday(toText(member(profile, "birthday"), user.birthday()));
@@ -112,7 +105,7 @@ void ZarnChallengeFacebook::profileLoaded(const rt::Json& profile) {
     const UserInfo& user = controller().mUser();
     const std::string oldType = user.idType();
     const std::string oldID = user.gameID();
-    identify(UserInfo::ID_FACEBOOK, toText(member(profile, "id"), oldID));
+    controller().identifyUser(UserInfo::ID_FACEBOOK, toText(member(profile, "id"), oldID));
 
     mobileFacebook& network = mobileFacebook::getInstance();
     network.requestWithGraphPath("/me/friends?access_token=" + network.accessToken() +
@@ -126,7 +119,7 @@ void ZarnChallengeFacebook::profileLoaded(const rt::Json& profile) {
     }
     auto giveUp = rt::tied(this, [=, this](const std::string& /*message*/) {
         // The game server has not heard of the new id; keeping it would part the player from coins and matches.
-        identify(oldType, oldID);
+        controller().identifyUser(oldType, oldID);
         controller().removeShield();
         facebookConnectFailed();
     });

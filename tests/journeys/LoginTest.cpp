@@ -2,8 +2,8 @@
 #include "runtime/core/Package.hpp"
 #include "services/Device.hpp"
 #include "services/PlayerAccount.hpp"
+#include "support/game/Fixtures.hpp"
 #include "support/game/Machine.hpp"
-#include "support/game/RemotePlayer.hpp"
 #include "support/runtime/LogCapture.hpp"
 #include "zarnchallenge/Data/UserInfo.hpp"
 #include "zarnchallenge/Friends.hpp"
@@ -51,8 +51,7 @@ TEST(Login, StartsWithThePictureThenTheBarThenTheButtonsAndNothingGoesWrong) {
     EXPECT_EQ(asked[0].at("appid"), "Zarn: Penvarro");
 
     game.enterAsGuest();
-    game.tap("quickGame");
-    game.waitFor("playButton");
+    openChallenge(game, "quickGame");
     EXPECT_THAT(log.warnings, testing::IsEmpty());
 }
 
@@ -66,12 +65,10 @@ TEST(Login, ANewPlayerReachesPlayAndIsFoundAgainAfterARestart) {
         game.tap("welcome/play");
         EXPECT_EQ(nameAtServer(game), "Zoë & Co = 1+1");
 
-        game.tap("challenge");
-        game.wait(0.3);
+        openPicker(game);
         const std::string opponent = game.text("playgame/name");
         game.type("input", opponent);
-        game.tap("playgame");
-        game.waitFor("playButton");
+        openChallenge(game, "playgame");
         EXPECT_EQ(game.text("playButton"), "PLAY!");
         EXPECT_EQ(game.text("panel1/name"), "Zoë & Co = 1+1");
         EXPECT_EQ(game.text("panel2/name"), opponent);

@@ -22,11 +22,6 @@ protected:
         game.wait(2);
     }
 
-    void openPicker() {
-        game.tap("challenge");
-        game.waitFor("random");
-    }
-
     /// Starts the match that is being opened, and hands it back as the game does.
     void playAndLeave(bool completed = false) {
         game.waitFor("playButton");
@@ -66,7 +61,7 @@ TEST_F(Navigation, NothingShowsThroughAnOverlayOrStaysBehindAfterIt) {
                                                           {"action=help", "action=exit"}};
     for (const auto& [in, out] : waysInAndOut) {
         SCOPED_TRACE(in);
-        openPicker();
+        openPicker(game);
         game.tap(in);
         EXPECT_FALSE(game.shows("random") || game.shows("challenge"));
         game.tap(out);
@@ -82,7 +77,7 @@ TEST_F(Navigation, NothingShowsThroughAnOverlayOrStaysBehindAfterIt) {
     expectOnlyTheList();
 
     // Both screens work as before.
-    openPicker();
+    openPicker(game);
     game.tap("random");
     playAndLeave();
     EXPECT_TRUE(game.shows("text=Game Sent!"));
@@ -103,7 +98,7 @@ TEST_F(Navigation, ARandomOpponentsOldChallengeCountsOnlyWhileItAwaitsTheUser) {
     game.wire().answer("randomGame", rt::Json{{"status", true}, {"friend", {{"id", bob.id()}, {"name", "Bob"}}}}.dump());
     const auto drawBob = [&] {
         game.tap("action=back");
-        openPicker();
+        openPicker(game);
         game.tap("random");
         playAndLeave();
         return game.controller().gameChallengeData().id();
