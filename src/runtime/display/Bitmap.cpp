@@ -1,11 +1,27 @@
 #include "runtime/display/Bitmap.hpp"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 
 namespace rt {
 namespace {
+
+/// Faulting an atlas's memory in by small pages takes longer than decoding it, so this asks for huge ones.
+std::vector<std::uint32_t> makePixels(std::size_t count, std::uint32_t fill) {
+    constexpr std::size_t HUGE_PAGE_BYTES = 2 << 20;
+    std::vector<std::uint32_t> pixels;
+    pixels.reserve(count);
+    void* start = pixels.data();
+    std::size_t bytes = count * sizeof(std::uint32_t);
+    if (std::align(HUGE_PAGE_BYTES, HUGE_PAGE_BYTES, start, bytes))
+        ::madvise(start, bytes, MADV_HUGEPAGE);
+    pixels.assign(count, fill);
+    return pixels;
+}
 
 /// Alpha, red, green and blue from 0 to 1, the colours premultiplied: the form in which pixels can be mixed.
 using Paint = std::array<double, 4>;
@@ -67,7 +83,7 @@ void paintArea(Bitmap& bitmap, const Rect& area, Blend blend, PaintAt paintAt) {
 
 Bitmap::Bitmap(int width, int height, std::uint32_t fill)
     : mWidth(std::clamp(width, 0, MAX_SIDE)), mHeight(std::clamp(height, 0, MAX_SIDE)),
-      mPixels(static_cast<std::size_t>(mWidth) * mHeight, fill) {}
+      mPixels(makePixels(static_cast<std::size_t>(mWidth) * mHeight, fill)) {}
 
 std::uint32_t Bitmap::pixel(int x, int y) const {
     return x >= 0 && x < mWidth && y >= 0 && y < mHeight ? mPixels[y * mWidth + x] : 0;
