@@ -146,7 +146,8 @@ void ZarnChallenge::doEmailLogin(const std::string& email) {
     };
     const auto saved = [=, this] {
         if (mUser().authType() == UserInfo::AUTH_GUEST)
-            PlayerAccount::getInstance().loginWithEmail(mUser().email(), rt::tied(this, finish), rt::tied(this, failed));
+            PlayerAccount::getInstance().loginWithEmail(mUser().email(), rt::tied(this, finish),
+                                                        rt::tied(this, failed));
         else
             finish();
     };

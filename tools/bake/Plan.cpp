@@ -143,7 +143,11 @@ std::string embed(const std::vector<Drawing>& drawings) {
 Jobs planData(const fs::path& assets) {
     const SvgReader reader(assets);
     Jobs jobs;
-    planArt(jobs, reader, assets / "art", "framework_art", {"art", "artiOS", "artAndroid"});
+    const std::vector<std::string> artFolders{"art", "artiOS", "artAndroid"};
+    planArt(jobs, reader, assets / "art", "framework_art", artFolders);
+    if (auto stills = figureStills(assets); !stills.empty()) {
+        jobs.push_back(deliveredTo(artFolders, atlasJob("stills", std::move(stills))));
+    }
     planArt(jobs, reader, assets / "game/art", "match_art", {"game/art"});
     planFonts(jobs, assets, "fonts");
     planFonts(jobs, assets, "game/fonts");

@@ -8,6 +8,9 @@ namespace zarn {
 
 WelcomeMenu::WelcomeMenu(rt::Sprite* parent, rt::AssetManager* assets) : ZarnMenu(parent, assets) {
     loadScreen("WelcomeMenu");
+    // The pencil lies over the field, which must get the tap.
+    if (auto* pencil = find("pencil"))
+        pencil->setTouchable(false);
     onAction("exit", [] { controller().hideWelcome(); });
     onAction("done", [this] { updateName(); });
     onAction("edit", [this] { showEdit(); });

@@ -8,4 +8,7 @@ namespace bake {
 
 void planFigure(Jobs& jobs, const fs::path& assets);
 
+/// The footballers of assets/figure/stills.txt, for screens that show before the animations are loaded.
+[[nodiscard]] std::vector<Drawing> figureStills(const fs::path& assets);
+
 } // namespace bake

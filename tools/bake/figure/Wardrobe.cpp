@@ -88,6 +88,15 @@ std::vector<Wardrobe::Colouring> Wardrobe::colouringsFor(const Line& line) const
     return colourings;
 }
 
+void Wardrobe::prefer(const std::string& palette, const std::string& row, const Line& user) {
+    std::vector<Colouring>& rows = mPalettes[palette];
+    const auto found = std::ranges::find(rows, row, &Colouring::name);
+    if (found == rows.end()) {
+        user.fail(fmt::format("there is no row {} in a palette {}", row, palette));
+    }
+    std::iter_swap(rows.begin(), found);
+}
+
 void Wardrobe::add(const Line& line) {
     const bool isKit = line.word(KIND) == "kit";
     const std::string& name = line.word(NAME);
@@ -101,6 +110,7 @@ void Wardrobe::add(const Line& line) {
     if (line.word(LABEL) != "-") {
         mLabels[line.word(LABEL)] = static_cast<int>(mSprites.size());
         mSprites.push_back(spriteOf(isKit ? name : mDrawings[first].name, mDrawings[first]));
+        mSprites.back().drawing = first;
     }
 }
 

@@ -14,12 +14,15 @@ struct Sprite {
     double height = 0;
     double pivotX = 0;
     double pivotY = 0;
+    std::size_t drawing = 0; ///< its first colouring among the wardrobe's drawings
 };
 
 class Wardrobe {
 public:
     explicit Wardrobe(const fs::path& assets);
 
+    /// Makes that row its palette's first, for the images added from now on.
+    void prefer(const std::string& palette, const std::string& row, const Line& user);
     /// Takes an `image` or `kit` line of a set file.
     void add(const Line& line);
 
