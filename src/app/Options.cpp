@@ -9,6 +9,7 @@
 #include <fmt/core.h>
 
 #include <charconv>
+#include <cmath>
 
 namespace app {
 
@@ -54,9 +55,9 @@ std::string readSize(const std::string& text, rt::WindowOptions& window) {
         return fmt::format("--size must lie between {}x{} and {}x{}", MIN_WIDTH, MIN_HEIGHT, rt::Bitmap::MAX_SIDE,
                            rt::Bitmap::MAX_SIDE);
     // The menus grow with the height, so a tall window needs a width to match.
-    const double neededWidth = MIN_WIDTH * zarn::ZarnChallenge::scaleForHeight(window.height);
+    const double neededWidth = std::round(MIN_WIDTH * zarn::ZarnChallenge::scaleForHeight(window.height));
     if (window.width < neededWidth)
-        return fmt::format("--size: a window {} high must be at least {} wide", window.height, std::ceil(neededWidth));
+        return fmt::format("--size: a window {} high must be at least {} wide", window.height, neededWidth);
     return {};
 }
 

@@ -11,7 +11,6 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
-
 namespace app {
 namespace {
 

@@ -95,7 +95,8 @@ TEST_F(Navigation, AQuickGameThatCouldNotBeFetchedLeavesNoTrace) {
 TEST_F(Navigation, ARandomOpponentsOldChallengeCountsOnlyWhileItAwaitsTheUser) {
     RemotePlayer bob(game.wire().serverUrl(), "Bob");
     RemotePlayer alice(game.wire().serverUrl(), "Alice", game.userID());
-    game.wire().answer("randomGame", rt::Json{{"status", true}, {"friend", {{"id", bob.id()}, {"name", "Bob"}}}}.dump());
+    game.wire().answer("randomGame",
+                       rt::Json{{"status", true}, {"friend", {{"id", bob.id()}, {"name", "Bob"}}}}.dump());
     const auto drawBob = [&] {
         game.tap("action=back");
         openPicker(game);
@@ -170,7 +171,7 @@ TEST_F(Navigation, ALevelUpDuringAMatchGivesTheMatchAndItsStripBack) {
     game.wait(1);
     closeLevelUp();
 
-    EXPECT_FALSE(game.shows("shield") || game.shows("challenge"));
+    EXPECT_FALSE(game.controller().mShield->isShowing() || game.shows("quickGame"));
     ASSERT_TRUE(game.shows("xpbar"));
     EXPECT_EQ(game.find("xpbar")->globalBounds(), strip);
     EXPECT_EQ(game.controller().mMenuState, ZarnChallenge::STATE_GAME);

@@ -75,8 +75,9 @@ TEST(Protocol, OnlyAStateThatPlayCouldHaveLedToIsPlayed) {
         EXPECT_TRUE(canPlay(sound)) << sound;
     for (const char* malformed :
          {"null", R"("text")", "{}", R"({"maxrounds":2000000000})", R"({"maxrounds":3,"data":[]})",
-          R"({"maxrounds":3,"turn":2})", R"({"maxrounds":3,"round":-1})", R"({"maxrounds":3,"round":2147483647,"turn":1})",
-          R"({"maxrounds":3,"turn":1,"data":{}})", R"({"maxrounds":3,"round":1,"data":{"roundinfo":[{}]}})"})
+          R"({"maxrounds":3,"turn":2})", R"({"maxrounds":3,"round":-1})",
+          R"({"maxrounds":3,"round":2147483647,"turn":1})", R"({"maxrounds":3,"turn":1,"data":{}})",
+          R"({"maxrounds":3,"round":1,"data":{"roundinfo":[{}]}})"})
         EXPECT_FALSE(canPlay(malformed)) << malformed;
 }
 

@@ -1,10 +1,10 @@
 #include "zarnchallenge/Friends.hpp"
 
 #include "runtime/core/Files.hpp"
+#include "runtime/display/Image.hpp"
 #include "support/runtime/TempFolder.hpp"
 #include "support/runtime/TestStage.hpp"
 #include "support/runtime/WebServer.hpp"
-#include "runtime/display/Image.hpp"
 #include "zarnchallenge/Data/UserInfo.hpp"
 
 #include <gmock/gmock.h>

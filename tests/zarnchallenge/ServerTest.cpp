@@ -68,14 +68,19 @@ TEST_F(Protocol, SendsEachCommandUnderTheNamesThatServersKnow) {
          "updatechallengedata&gameID=7&state=" + encoded + "&action=go&coins=50&quickgame=false"},
         {[] { Server::completeChallange("7"); }, "completechallengedata&gameID=7&completed=1&action="},
         {[] { Server::completeQuickGame(2); }, "completequickgame&win=2"},
-        {[] { Server::nudgeFriend(ChallengeRecord(rt::Json{{"id", 7}})); }, "nudge&gameID=7"},
+        {[] {
+             Server::nudgeFriend(ChallengeRecord(rt::Json{{"id", 7}}));
+         },
+         "nudge&gameID=7"},
         {[] { Server::gainCoins(25, {}); }, "gainCoins&coins=25"},
         {[] { Server::startPurchase("p"); }, "completePurchase&name=p"},
         {[] { Server::completePurchase("p"); }, "startPurchase&name=p"},
         {[] { Server::playAdColony(25); }, "playAdColony&coins=25"},
         {[] { Server::randomGame(); }, "randomGame"},
         {[] { Server::randomFriends(); }, "randomfriends"},
-        {[] { Server::getFriendInfo({"x", "y"}, {}); },
+        {[] {
+             Server::getFriendInfo({"x", "y"}, {});
+         },
          "friends&friends=%7B%22friendlist%22%3A%5B%22x%22%2C%22y%22%5D%7D"},
     };
     for (const auto& [send, expected] : commands) {
