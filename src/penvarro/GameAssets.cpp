@@ -27,10 +27,7 @@ void GameAssets::loadZarnAssets(rt::AssetManager& assetManager) {
 }
 
 void GameAssets::loadGameAssets(rt::AssetManager& assetManager) {
-    enqueue(assetManager, {"game/art", "game/xml", "game/animations"});
-    // The baker makes this folder only when the match has fonts of its own.
-    if (std::error_code ignored; std::filesystem::exists(rt::dataFolder() / "game/fonts", ignored))
-        enqueue(assetManager, {"game/fonts"});
+    enqueue(assetManager, {"game/art", "game/xml", "game/animations", "game/fonts"});
 }
 
 } // namespace penvarro

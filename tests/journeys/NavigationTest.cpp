@@ -171,7 +171,7 @@ TEST_F(Navigation, ALevelUpDuringAMatchGivesTheMatchAndItsStripBack) {
     game.wait(1);
     closeLevelUp();
 
-    EXPECT_FALSE(game.controller().mShield->isShowing() || game.shows("quickGame"));
+    EXPECT_FALSE(game.controller().mShield.picture()->isShowing() || game.shows("quickGame"));
     ASSERT_TRUE(game.shows("xpbar"));
     EXPECT_EQ(game.find("xpbar")->globalBounds(), strip);
     EXPECT_EQ(game.controller().mMenuState, ZarnChallenge::STATE_GAME);
