@@ -1,5 +1,6 @@
 #include "engine/Menu2D/MenuProgress2D.hpp"
 #include "engine/Menu2D/MenuTextInput2D.hpp"
+#include "engine/game/GameBase.hpp"
 #include "support/engine/FixtureScreen.hpp"
 #include "tour/Tour.hpp"
 
@@ -9,8 +10,10 @@ namespace {
 /// The fixture screens need no game, and are shown at two densities in place of two widths.
 struct Showroom {
     Showroom(int tourWidth, const std::string& file)
-        : test(tourWidth > 1024 ? 2048 : 1024, tourWidth > 1024 ? 1536 : 768),
-          screen(FixtureScreen::open(test, assets, file)) {}
+        : test(tourWidth > 1024 ? 2048 : 1024, tourWidth > 1024 ? 1536 : 768) {
+        engine::GameBase::mStage = &test.stage();
+        screen = FixtureScreen::open(test, assets, file);
+    }
 
     void tap(std::string_view path) {
         test.tap(screen->pointOf(path));
@@ -55,7 +58,7 @@ TEST_P(Tour, MenuChoices) {
 
     for (const char* element : {"hints", "switch", "right", "plainButton", "plainSwitch", "plainRadio", "team"})
         room.tap(element);
-    room.test.tap(room.screen->pointOf("team", {0.5, 2.3}));
+    room.test.tap(room.screen->pointOf("team", {0.5, 2.4}));
     room.tap("team");
     room.stop("menu-choices-in-use");
 }

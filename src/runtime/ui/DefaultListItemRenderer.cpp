@@ -6,7 +6,8 @@ namespace rt::ui {
 
 namespace {
 constexpr double HIGHLIGHT_ALPHA = 0.2;
-}
+constexpr double HIGHLIGHT_INSET = 6;
+} // namespace
 
 DefaultListItemRenderer::DefaultListItemRenderer(Skin skin, LabelStyle style, const Padding& padding, double gap)
     : mSkinSize(sizeOf(skin)), mButton(makeChild<Button>()), mHighlight(makeChild<Quad>(0, 0)) {
@@ -34,7 +35,8 @@ void DefaultListItemRenderer::autoSizeIfNeeded() {
 void DefaultListItemRenderer::layoutChildren() {
     mButton->setSize(size().x, size().y);
     mButton->validate();
-    mHighlight->resize(size().x, size().y);
+    mHighlight->setPosition(HIGHLIGHT_INSET, HIGHLIGHT_INSET);
+    mHighlight->resize(size().x - 2 * HIGHLIGHT_INSET, size().y - 2 * HIGHLIGHT_INSET);
     mHighlight->setVisible(isSelected());
 }
 

@@ -30,8 +30,8 @@ TextInput::TextInput()
     addEventListener(TouchEvent::TOUCH, this, &TextInput::onTouch);
     addEventListener(KeyEvent::KEY_DOWN, this, &TextInput::onKey);
     addEventListener(TextEvent::TEXT_INPUT, this, &TextInput::onText);
-    addEventListener(Event::FOCUS_IN, this, [this] { showCaret(true); });
-    addEventListener(Event::FOCUS_OUT, this, [this] { showCaret(false); });
+    for (const auto notice : {Event::FOCUS_IN, Event::FOCUS_OUT})
+        addEventListener(notice, this, [this] { edited(text()); });
 }
 
 void TextInput::setText(std::string_view text) {
@@ -90,8 +90,8 @@ void TextInput::onTouch(TouchEvent& event) {
             beyond = middle;
     }
     mBuffer.moveTo(mBuffer.caretLine(), column);
-    setFocus();
     edited(text());
+    setFocus();
 }
 
 void TextInput::onKey(KeyEvent& event) {
@@ -173,7 +173,8 @@ void TextInput::layoutText() {
                      lineHeight};
     const Point content = textSize() + Point{CARET_WIDTH, 0};
     Point corner = aligned(content);
-    if (content.x > view.x)
+    // Without the focus a long text shows its beginning.
+    if (content.x > view.x && hasFocus())
         corner.x = reveal(mTextView->x(), content.x, view.x, caret.x, caret.right());
     if (content.y > view.y && content.y > lineHeight)
         corner.y = reveal(mTextView->y(), content.y, view.y, caret.y, caret.bottom());
