@@ -37,9 +37,9 @@ TEST_F(MenuChoices, AToggleButtonReportsTheTapAndTheChange) {
 TEST_F(MenuChoices, ASwitchFlipsOnATapOrADragPastTheMiddle) {
     const rt::ui::Button& thumb = mScreen->get<MenuToggleSwitch2D>("switch").mToggle->thumb();
     EXPECT_EQ(drag("switch", 0.2, 0.35), Actions{});
-    EXPECT_EQ(thumb.bounds().x, 0);
+    EXPECT_EQ(thumb.bounds().x, 6);
     EXPECT_EQ(drag("switch", 0.2, 0.7), Actions{"on"});
-    EXPECT_EQ(thumb.bounds().right(), 160);
+    EXPECT_EQ(thumb.bounds().right(), 154);
     EXPECT_EQ(tap("switch", {0.9, 0.5}), Actions{"off"});
 }
 

@@ -114,7 +114,10 @@ TEST_F(MenuScreens, MayBeDroppedByTheirOwnElementsWhichMayOutliveThem) {
         show(fmt::format("<radiogroup><{} name='it' asset='box' x='200' y='200'/></radiogroup>", tag));
         const std::weak_ptr<support::FixtureScreen> watched = mScreen;
         const auto element = rt::share(&mScreen->get("it"));
-        mScreen->onAction = [this] { std::exchange(mScreen, nullptr)->removeFromParent(); };
+        mScreen->onAction = [this] {
+            mTest.stage().removeChildren();
+            mScreen.reset();
+        };
         mTest.tap(mScreen->pointOf("it", {0.2, 0.5}));
 
         ASSERT_TRUE(watched.expired()) << tag;
