@@ -1,5 +1,8 @@
+#include "engine/Menu2D/MenuList2D.hpp"
 #include "engine/Menu2D/MenuText2D.hpp"
 #include "support/game/Fixtures.hpp"
+#include "zarnchallenge/Friends.hpp"
+#include "zarnchallenge/Menus/listRenderers/CardItem.hpp"
 #include "zarnchallenge/ZarnChallenge.hpp"
 
 #include <gmock/gmock.h>
@@ -99,6 +102,27 @@ TEST_F(ChallengeList, ALongNameKeepsToItsRow) {
     };
     EXPECT_EQ(shown("Maximiliano Wolfgang von Übel"), "Maximiliano Wolfgang von Übel");
     EXPECT_THAT(shown(std::string(30, 'W')), testing::EndsWith("W…"));
+}
+
+TEST_F(ChallengeList, OneRowCanShowEachOfTheRarerCardsInTurn) {
+    auto& list = dynamic_cast<engine::MenuList2D&>(*game.find("list"));
+    zarn::FriendInfo& bob = zarn::Friends::getInstance().getFriend("id-Bob", "", "Bob");
+    std::string previous = "challenge";
+    for (const auto& [type, group] : std::vector<std::pair<const char*, const char*>>{
+             {"showYourMore", "yourMore"},
+             {"showTheirMore", "theirMore"},
+             {"showCompletedMore", "completedMore"},
+             {"showMoreGames", "moreGames"},
+             {"showMoreActive", "moreActive"},
+             {"showMoreInvite", "moreInvite"},
+             {"showChallengeInfo", "newgame"},
+             {"showSearch", "search"},
+         }) {
+        list.addData({zarn::CardItem::make(type, &bob)});
+        game.settle();
+        EXPECT_TRUE(game.shows(group)) << type;
+        EXPECT_FALSE(game.shows(std::exchange(previous, group))) << type;
+    }
 }
 
 TEST_F(ChallengeList, NudgesOnce) {

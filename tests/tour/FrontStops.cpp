@@ -88,7 +88,7 @@ TEST_P(Tour, OpponentPickerWithFriends) {
 TEST_P(Tour, ChallengeScreen) {
     GameDriver game(launch());
     game.enterAsGuest("Zoë");
-    arrangeMatch(game, LONG_NAME, Challenger::User, 4);
+    const std::string id = arrangeMatch(game, LONG_NAME, Challenger::User, 4);
     pullToRefresh(game);
     openChallenge(game, "active");
     game.wait(0.45);
@@ -100,6 +100,11 @@ TEST_P(Tour, ChallengeScreen) {
     game.controller().showChallengeUpdate();
     game.waitFor("action=playnext");
     stop(game, "challenge-updated");
+
+    RemotePlayer user(game.wire().serverUrl(), "Zoë", game.userID());
+    user.playTurn(id);
+    RemotePlayer(game.wire().serverUrl(), LONG_NAME).playTurn(id);
+    game.controller().setGameChallengeData(user.send("challengeinfo", {{"challengeID", id}}).challenge());
     game.controller().showChallengeComplete();
     game.waitFor("action=playnext");
     stop(game, "challenge-over");
