@@ -151,6 +151,20 @@ TEST_P(Social, NoFailedLoginTrapsThePlayerOrChangesWhoTheyAre) {
     EXPECT_THAT(game.wire().sent("gainCoins"), IsEmpty());
 }
 
+TEST_P(Social, AnAccountThatCannotBeSavedStaysTheGuests) {
+    const TempFolder data;
+    GameDriver game({.device = GetParam(), .data = data.path()});
+    game.enterAsGuest();
+    const std::string guest = game.userID();
+    const auto file = services::playerFile(data.path(), "default");
+    ASSERT_TRUE(std::filesystem::remove(file) && std::filesystem::create_directory(file));
+
+    logInByCard(game);
+    expectUsableList(game);
+    EXPECT_EQ(game.userID(), guest);
+    EXPECT_EQ(game.wire().sent("login").size(), 1U);
+}
+
 TEST_P(Social, ActivityIsAskedForInPagesEvenWhenAPageFails) {
     script().extraFriends = 62;
     GameDriver game(phone());
