@@ -56,7 +56,7 @@ BENCHMARK(FigureRedress)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 // Replaced only to be counted.
-void* operator new(std::size_t size) {
+[[gnu::noinline]] void* operator new(std::size_t size) {
     ++allocations;
     void* memory = std::malloc(std::max<std::size_t>(size, 1));
     if (!memory)
