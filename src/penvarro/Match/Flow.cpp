@@ -2,7 +2,6 @@
 #include "penvarro/Menus/GameHudMenu.hpp"
 #include "penvarro/Menus/GameMenu.hpp"
 #include "penvarro/PenvarroGame.hpp"
-#include "runtime/core/Random.hpp"
 #include "zarnchallenge/Data/UserInfo.hpp"
 #include "zarnchallenge/Menus/FooterHudMenu.hpp"
 #include "zarnchallenge/ZarnChallenge.hpp"
@@ -41,8 +40,6 @@ void PenvarroGame::startGame() {
     footer().showFreeCoins(true);
     footer().showSkip(false);
     buildScene();
-
-    mPlayer1->setCountry(rt::Random::get().below(static_cast<int>(getCountries().size())));
     wearOwnLook();
 
     if (mRecord.isQuickGame())

@@ -2,6 +2,7 @@
 #include "penvarro/Menus/GameHudMenu.hpp"
 #include "penvarro/Menus/GameMenu.hpp"
 #include "penvarro/PenvarroGame.hpp"
+#include "runtime/core/Random.hpp"
 #include "zarnchallenge/ZarnChallenge.hpp"
 
 namespace penvarro {
@@ -62,10 +63,12 @@ std::shared_ptr<rt::Image> PenvarroGame::makeBall() const {
 }
 
 void PenvarroGame::wearOwnLook() {
-    if (const rt::Json& stored = controller().userData().player(); rt::json::isNull(stored))
+    if (const rt::Json& stored = controller().userData().player(); rt::json::isNull(stored)) {
+        mPlayer1->setCountry(rt::Random::get().below(static_cast<int>(getCountries().size())));
         mPlayer1->randomizePlayer();
-    else
+    } else {
         mPlayer1->setPlayer(mRecord.withKnownTeam(shootout::Look::fromJson(stored)));
+    }
 }
 
 void PenvarroGame::act(SoccerAvatar& figure, Role role, const shootout::Look& look, std::string_view animation) {
