@@ -17,9 +17,12 @@ protected:
         pullToRefresh(game);
         enterMatch(game, "active");
         customise(game);
-        // Bob shoots L, C, R, L, C and dives C, C, R, R, L.
         playTurn(game, {"LCRlr", "LRRCC"});
-        RemotePlayer(game.wire().serverUrl(), "Bob").playTurn(id);
+        using enum shootout::Dive;
+        const shootout::RoundPicks bobs{.shots = {{{-200, 0}, {0, 0}, {200, 0}, {-200, 0}, {0, 0}}},
+                                        .power = {100, 100, 100, 100, 100},
+                                        .saves = {Center, Center, Right, Right, Left}};
+        RemotePlayer(game.wire().serverUrl(), "Bob").playTurn(id, bobs);
         game.tap("action=back");
         enterMatch(game, "active");
         game.tap("action=playgame");

@@ -97,7 +97,7 @@ TEST_P(MatchTour, FirstVisit) {
 TEST_P(MatchTour, LastVisit) {
     GameDriver game(screen());
     enter(game, 5);
-    playTurn(game, {"RRLlC", "RLCCL"});
+    playTurn(game, {"RRLLC", "RLCCL"});
     if (game.shows("action=exit"))
         game.tap("action=exit");
     game.tap("action=playgame");

@@ -43,14 +43,14 @@ std::string RemotePlayer::challenge(const std::string& opponentID) {
     return send("challenge", {{"friendID", opponentID}, {"friendName", ""}, {"state", state.dump()}}).challenge().id();
 }
 
-void RemotePlayer::playTurn(const std::string& challengeID) {
+void RemotePlayer::playTurn(const std::string& challengeID, const std::optional<shootout::RoundPicks>& picks) {
     zarn::ChallengeRecord record = send("challengeinfo", {{"challengeID", challengeID}}).challenge();
     shootout::MatchState match(record.editState());
     const bool wasOver = match.isOver();
     if (!wasOver) {
         const int number = static_cast<int>(mName.size());
         const shootout::Look look{.skin = number % shootout::Look::SKIN_COUNT, .hair = number, .country = number % 3};
-        match.submit({.look = look}, {}, picksFor(match.round(), match.turn()));
+        match.submit({.look = look}, {}, picks.value_or(picksFor(match.round(), match.turn())));
         send("updatechallengedata", {{"gameID", challengeID},
                                      {"state", record.state().dump()},
                                      {"action", mName + " has played their Turn!"},

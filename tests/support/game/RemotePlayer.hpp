@@ -5,6 +5,7 @@
 //     bob.playTurn(bob.challenge(game.userID()));
 #pragma once
 
+#include "shootout/Round.hpp"
 #include "support/game/ServerWire.hpp"
 #include "zarnchallenge/Data/Reply.hpp"
 
@@ -21,7 +22,7 @@ public:
     std::string challenge(const std::string& opponentID);
     /// Submits a round of legal picks, and completes the match when they end it. When only the last replay is left
     /// for this player, completes the match instead.
-    void playTurn(const std::string& challengeID);
+    void playTurn(const std::string& challengeID, const std::optional<shootout::RoundPicks>& picks = {});
 
     /// Any command. A refusal fails the test.
     zarn::Reply send(const std::string& command, const ServerWire::Query& keys = {});
