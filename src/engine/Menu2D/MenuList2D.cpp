@@ -35,7 +35,7 @@ void MenuList2D::create() {
     mList->setLayout({mHorizontal ? Direction::Horizontal : Direction::Vertical});
     applySize();
 
-    // A list scrolls only one way, but its colour goes into both thumbs. The bar that it shows settles the regions.
+    // Both bars share one pair of regions, which the first one settles: so the bar that will be seen comes first.
     const auto addBar = [&](Direction direction) {
         const bool isVertical = direction == Direction::Vertical;
         const GeneratedThumb thumb = isVertical

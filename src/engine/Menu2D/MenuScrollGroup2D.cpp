@@ -54,6 +54,9 @@ void MenuScrollGroup2D::create() {
         mScrollBars.addBar(*this, *mScrollContainer, Direction::Horizontal, mScrollBars.mScrollBarWidth,
                            HORIZONTAL_THUMB);
 
+    if (const rt::ui::ScrollBar* bar = mScrollContainer->scrollBar(Direction::Horizontal))
+        bar->thumb()->setHeight(HORIZONTAL_THUMB.height); // also when it has a texture of its own
+
     mScrollContainer->setPadding(mPadding);
     mScrollContainer->validate();
     updatePos();
