@@ -8,10 +8,7 @@
 //     touch tests/journeys/BadNetworkTest.cpp && cmake --build build/release --target journeys_tests
 //     ctest --test-dir build/release -R BadNetwork --parallel 8
 #include "runtime/core/Random.hpp"
-#include "support/game/Fixtures.hpp"
-#include "support/game/MatchSteps.hpp"
-#include "zarnchallenge/Data/UserData.hpp"
-#include "zarnchallenge/ZarnChallenge.hpp"
+#include "support/game/HouseMatch.hpp"
 
 #include <gmock/gmock.h>
 
@@ -21,106 +18,10 @@ namespace support {
 namespace {
 
 using Fault = ServerWire::Fault;
-using zarn::ZarnChallenge;
 
-constexpr int ROUNDS = 3;
-constexpr int PATIENCE = 40;
 /// The requests that a match against a house player makes on a good line, from the list to the results.
 constexpr std::size_t REQUESTS_OF_A_MATCH = 20;
 constexpr std::size_t SAMPLES_PER_FAULT = 3;
-
-/// What the player sees at the end, and what the server kept.
-struct Outcome {
-    std::string marks;
-    int coins = 0;
-    int xp = 0;
-
-    bool operator==(const Outcome&) const = default;
-};
-
-bool inMatch(GameDriver& game) {
-    return game.controller().mMenuState == ZarnChallenge::STATE_GAME;
-}
-
-/// Deals with whatever a failed request put in the way, and lets the game's own retries run.
-void cope(GameDriver& game) {
-    for (int attempt = 0; attempt < PATIENCE; ++attempt) {
-        if (game.canTap("action=retry"))
-            game.tap("action=retry");
-        else if ((game.shows("error") && !game.canTap("action=error")) || game.shows("loading"))
-            game.wait(1);
-        else
-            return;
-    }
-}
-
-/// From wherever the front end is to the next visit of the match with the house player.
-void intoTheMatch(GameDriver& game) {
-    for (int attempt = 0; attempt < PATIENCE && !inMatch(game); ++attempt) {
-        cope(game);
-        if (game.canTap("playButton"))
-            game.tap("playButton");
-        else if (game.canTap("action=error"))
-            game.tap("action=error");
-        else if (game.canTap("random"))
-            game.tap("random");
-        else if (game.shows("active") && game.canTap("challenge")) {
-            game.scrollTo("active");
-            game.tap("active");
-        } else if (game.canTap("challenge")) {
-            // No match yet, or the list has not caught up with it.
-            if (game.wire().sent("challenge").empty())
-                game.tap("challenge");
-            else
-                pullToRefresh(game);
-        } else if (game.canTap("action=back")) {
-            game.tap("action=back");
-        } else
-            game.wait(1);
-    }
-    ASSERT_TRUE(inMatch(game)) << "never got back into the match";
-}
-
-/// Inside the match, on to the shot picker of the round to play, or to the results of the last.
-void onToThePicks(GameDriver& game, bool last = false) {
-    for (int attempt = 0; attempt < PATIENCE; ++attempt) {
-        cope(game);
-        if (!inMatch(game))
-            intoTheMatch(game);
-        if (last && game.shows("results/info1"))
-            return;
-        if (game.canTap("action=tutorial"))
-            customise(game);
-        else if (game.canTap("action=playgame"))
-            skipReplay(game);
-        else if (game.canTap("action=endGame"))
-            game.tap("action=endGame");
-        else if (game.shows("shots/targets"))
-            return;
-        else
-            game.wait(1);
-    }
-    FAIL() << (last ? "never reached the results" : "never reached the picks");
-}
-
-Outcome playAgainstTheHouse(GameDriver& game) {
-    for (int round = 1; round <= ROUNDS; ++round) {
-        onToThePicks(game);
-        playTurn(game, {"lcrlr", "LCRLR"});
-        cope(game);
-        // Back to the list once the turn has gone.
-        for (int attempt = 0; attempt < PATIENCE && inMatch(game); ++attempt) {
-            cope(game);
-            if (game.canTap("action=back"))
-                game.tap("action=back");
-            else
-                game.wait(1);
-        }
-    }
-    onToThePicks(game, true);
-    game.wait(2);
-    return {marksIn(game, "results/info1"), game.controller().userData().coins(), game.controller().userData().xp()};
-}
 
 const Outcome ON_A_GOOD_LINE{"XXXXX XXXXX XXXXX", 275, 25};
 
