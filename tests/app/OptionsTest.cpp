@@ -13,7 +13,8 @@ TEST(Options, TheWindowsTitleSaysWhoIsPlayingAndWhatIsSimulated) {
     } cases[] = {
         {{}, services::DeviceKind::Desktop, "Penvarro"},
         {{"--device", "ios"}, services::DeviceKind::Ios, "Penvarro (iOS services are simulated)"},
-        {{"--device", "android", "--profile", "bob"}, services::DeviceKind::Android,
+        {{"--device", "android", "--profile", "bob"},
+         services::DeviceKind::Android,
          "Penvarro - bob (Android services are simulated)"},
     };
     for (const auto& each : cases) {
