@@ -38,6 +38,9 @@ TEST_F(GameBases, MeasureTheStageOnceTheyAreGivenOne) {
 
 TEST_F(GameBases, TheShieldTakesEveryTouchAndKeepsItsFirstSpinner) {
     GameBase::mStage = &mTest.stage();
+    mGame->addShield("gone");
+    EXPECT_EQ(mGame->children().size(), 1);
+    EXPECT_THAT(mLog.warnings, ElementsAre(testing::HasSubstr("gone")));
     mGame->addShield("dot");
     mGame->removeShield();
     EXPECT_TRUE(mGame->children().empty());
