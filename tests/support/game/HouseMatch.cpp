@@ -65,7 +65,7 @@ void onToThePicks(GameDriver& game, bool last, bool once) {
             intoTheMatch(game, once);
         if (last && game.shows("results/info1"))
             return;
-        if (game.canTap("action=tutorial"))
+        if (game.canTap("action=tutorial") || game.canTap("action=endChallenge"))
             customise(game);
         else if (game.canTap("action=playgame"))
             skipReplay(game);
