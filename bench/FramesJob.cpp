@@ -25,7 +25,7 @@ constexpr int CHALLENGES = 1000;
 constexpr int PATIENCE = 40;
 /// Three kicks and more.
 constexpr int REPLAY_FRAMES = 60 * 20;
-constexpr int LONGEST_LOADING_FRAMES = 60 * 30;
+constexpr double LONGEST_LOADING_SECONDS = 30;
 constexpr int DRAG_FRAMES = 240;
 constexpr double DRAG_UNITS_PER_FRAME = 9;
 constexpr int COASTING_FRAMES = 120;
@@ -101,7 +101,7 @@ void loadTheMatch(support::GameDriver& game, Meter& meter, Figures& figures) {
     const auto start = SteadyClock::now();
     game.stage().tap(random);
     double longest = 0;
-    for (int count = 0; count < LONGEST_LOADING_FRAMES && !game.canTap("playButton"); ++count) {
+    while (since(start) < LONGEST_LOADING_SECONDS && !game.canTap("playButton")) {
         const auto frameStart = SteadyClock::now();
         Frames frames;
         meter.frame(frames);
@@ -171,15 +171,19 @@ Figures busiestFrames() {
     meter.look();
     game.enterAsGuest("Alice");
     meter.look();
+    figures["rss_at_the_list_MB"] = memoryMegabytes("VmRSS");
 
     loadTheMatch(game, meter, figures);
+    figures["rss_with_the_match_MB"] = memoryMegabytes("VmRSS");
     game.tap("playButton");
     report(figures, "replay", watchAReplay(game, meter));
+    figures["rss_after_the_replay_MB"] = memoryMegabytes("VmRSS");
     // The match goes on until the next turn has been sent.
     support::onToThePicks(game);
     support::playRoundAndLeave(game);
     backToTheList(game);
     report(figures, "list", dragAListOfChallenges(game, meter));
+    figures["rss_after_the_long_list_MB"] = memoryMegabytes("VmRSS");
     figures["most_draw_calls"] = static_cast<double>(meter.mostCalls());
     figures["peak_MB"] = memoryMegabytes("VmHWM");
     return figures;
