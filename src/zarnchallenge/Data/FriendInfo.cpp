@@ -8,6 +8,8 @@
 
 #include <fmt/core.h>
 
+#include <unordered_map>
+
 namespace zarn {
 
 struct FriendInfo::PictureKind {
@@ -26,6 +28,13 @@ const FriendInfo::PictureKind FriendInfo::LARGE{LARGE_PICTURE_SIZE, "profile_mas
 namespace {
 
 constexpr std::string_view SOURCE_WITHOUT_PICTURE = "fake";
+constexpr std::string_view ORIGIN_GAME_ICON = "icon:";
+
+/// Players with the same picture share one texture: everybody without a picture of their own has the default one.
+rt::TexturePtr& sharedTexture(int size, const std::string& origin) {
+    static std::unordered_map<std::string, rt::TexturePtr> textures;
+    return textures[fmt::format("{} {}", size, origin)];
+}
 
 std::string_view sourceOf(std::string_view id) {
     if (id.find('@') != std::string_view::npos)
@@ -63,6 +72,7 @@ void FriendInfo::load(Picture& picture, int size) {
         return;
     if (mID == TEST_USER_ID) {
         picture.source = (ZarnChallenge::getInstance().*picture.kind.gameIcon)();
+        picture.origin = ORIGIN_GAME_ICON;
         makeTexture(picture);
         return;
     }
@@ -76,9 +86,11 @@ void FriendInfo::load(Picture& picture, int size) {
         return;
 
     picture.isRequested = true;
-    rt::loadPicture(mURL, rt::tied(this, [this, &picture, size, isSocial](std::optional<rt::Bitmap> loaded) {
+    rt::loadPicture(mURL,
+                    rt::tied(this, [this, &picture, size, isSocial, url = mURL](std::optional<rt::Bitmap> loaded) {
                         if (loaded) {
                             picture.source = std::move(loaded);
+                            picture.origin = url;
                             makeTexture(picture);
                             return;
                         }
@@ -92,11 +104,18 @@ void FriendInfo::load(Picture& picture, int size) {
 
 void FriendInfo::makeTexture(Picture& picture) {
     const int size = picture.kind.size;
-    const rt::Rect square{0, 0, static_cast<double>(size), static_cast<double>(size)};
-    rt::Bitmap masked(size, size);
-    masked.draw(*picture.source, square);
-    masked.draw(embeddedBitmap(picture.kind.mask), square, rt::Blend::Erase);
-    picture.texture = rt::Texture::fromBitmap(std::move(masked));
+    rt::TexturePtr* shared = picture.origin.empty() ? nullptr : &sharedTexture(size, picture.origin);
+    if (shared && *shared) {
+        picture.texture = *shared;
+    } else {
+        const rt::Rect square{0, 0, static_cast<double>(size), static_cast<double>(size)};
+        rt::Bitmap masked(size, size);
+        masked.draw(*picture.source, square);
+        masked.draw(embeddedBitmap(picture.kind.mask), square, rt::Blend::Erase);
+        picture.texture = rt::Texture::fromBitmap(std::move(masked));
+        if (shared)
+            *shared = picture.texture;
+    }
 
     Friends::getInstance().dispatchEventWith(picture.kind.ready);
     dispatchEventWith(picture.kind.ready);

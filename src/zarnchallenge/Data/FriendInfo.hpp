@@ -58,6 +58,7 @@ private:
     struct Picture {
         const PictureKind& kind;
         std::optional<rt::Bitmap> source;
+        std::string origin; ///< the address of the source, or where else it came from; empty when unknown
         rt::TexturePtr texture;
         bool isRequested = false;
     };
