@@ -143,6 +143,23 @@ TEST_F(MatchPanels, MarkersStayInTheGoalAndCanBeMovedUntilTheFifth) {
     EXPECT_THAT(picks.power, ElementsAre(100, 100, 100, 0, 100));
 }
 
+TEST_F(MatchPanels, ASecondTapOnTheFifthDiveSendsNothing) {
+    enterMatch(game, "quickGame");
+    customise(game);
+    pickShots(game, "LCRLR");
+    game.tap("action=shots");
+    closeHint(game);
+    std::vector<rt::Point> diveButtons;
+    for (const char* dive : {"left", "center", "right"})
+        diveButtons.push_back(game.find(std::string("action=pick:") + dive)->localToGlobal({}));
+
+    pickDives(game, "LCRLR");
+    for (const rt::Point button : diveButtons)
+        game.tapAt(button);
+    EXPECT_TRUE(game.canTap("action=saves"));
+    EXPECT_TRUE(game.wire().sent("updatechallengedata").empty());
+}
+
 TEST_F(MatchPanels, TheBarStopsOnThePressAndOnlyOnce) {
     enterMatch(game, "quickGame");
     customise(game);
