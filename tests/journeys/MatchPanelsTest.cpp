@@ -195,6 +195,26 @@ TEST_F(MatchPanels, TheBarRunsAtThePlayersOwnAccuracyInEveryRoundOfAQuickGame) {
     }
 }
 
+TEST_F(MatchPanels, ALaterVisitRunsTheBarAtTheTeamOfThisMatch) {
+    const std::string id = arrangeMatch(game, "Bob", Challenger::Rival, 1);
+    pullToRefresh(game);
+    enterMatch(game, "active");
+    customise(game, "England");
+    playTurn(game);
+    skipReplay(game);
+    game.tap("action=endGame");
+    game.tap("action=back");
+
+    RemotePlayer(game.wire().serverUrl(), "Bob").playTurn(id);
+    // As when a newer match was entered with Brazil.
+    RemotePlayer(game.wire().serverUrl(), "Alice", game.userID())
+        .send("updateplayerinfo", {{"player", shootout::Look{.country = 1}.toJson().dump()}});
+    pullToRefresh(game);
+    enterMatch(game, "active");
+    game.tapAt(onScreen(game, pointOf('L', 0)));
+    EXPECT_NEAR(sweepSeconds(), 0.9 * (1 + 10 / 50.0), 0.03);
+}
+
 TEST_F(MatchPanels, AnUnknownTeamIsTheFirstAndAnUnknownItemIsNone) {
     rt::Json reply = RemotePlayer(game.wire().serverUrl(), "Bob").send("quickgame").json();
     rt::Json& opponent = reply["games"][0]["state"]["data"]["player1"];
