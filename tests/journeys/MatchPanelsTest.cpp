@@ -143,6 +143,23 @@ TEST_F(MatchPanels, MarkersStayInTheGoalAndCanBeMovedUntilTheFifth) {
     EXPECT_THAT(picks.power, ElementsAre(100, 100, 100, 0, 100));
 }
 
+TEST_F(MatchPanels, ASecondTapOnTheFifthDiveSendsNothing) {
+    enterMatch(game, "quickGame");
+    customise(game);
+    pickShots(game, "LCRLR");
+    game.tap("action=shots");
+    closeHint(game);
+    std::vector<rt::Point> diveButtons;
+    for (const char* dive : {"left", "center", "right"})
+        diveButtons.push_back(game.find(std::string("action=pick:") + dive)->localToGlobal({}));
+
+    pickDives(game, "LCRLR");
+    for (const rt::Point button : diveButtons)
+        game.tapAt(button);
+    EXPECT_TRUE(game.canTap("action=saves"));
+    EXPECT_TRUE(game.wire().sent("updatechallengedata").empty());
+}
+
 TEST_F(MatchPanels, TheBarStopsOnThePressAndOnlyOnce) {
     enterMatch(game, "quickGame");
     customise(game);
@@ -176,6 +193,26 @@ TEST_F(MatchPanels, TheBarRunsAtThePlayersOwnAccuracyInEveryRoundOfAQuickGame) {
         skipReplay(game);
         game.tap("action=endGame");
     }
+}
+
+TEST_F(MatchPanels, ALaterVisitRunsTheBarAtTheTeamOfThisMatch) {
+    const std::string id = arrangeMatch(game, "Bob", Challenger::Rival, 1);
+    pullToRefresh(game);
+    enterMatch(game, "active");
+    customise(game, "England");
+    playTurn(game);
+    skipReplay(game);
+    game.tap("action=endGame");
+    game.tap("action=back");
+
+    RemotePlayer(game.wire().serverUrl(), "Bob").playTurn(id);
+    // As when a newer match was entered with Brazil.
+    RemotePlayer(game.wire().serverUrl(), "Alice", game.userID())
+        .send("updateplayerinfo", {{"player", shootout::Look{.country = 1}.toJson().dump()}});
+    pullToRefresh(game);
+    enterMatch(game, "active");
+    game.tapAt(onScreen(game, pointOf('L', 0)));
+    EXPECT_NEAR(sweepSeconds(), 0.9 * (1 + 10 / 50.0), 0.03);
 }
 
 TEST_F(MatchPanels, AnUnknownTeamIsTheFirstAndAnUnknownItemIsNone) {

@@ -49,6 +49,25 @@ TEST_F(MatchTrouble, ARefusedTurnIsSentAgainAsItWas) {
     EXPECT_FALSE(game.shows("trouble"));
 }
 
+TEST_F(MatchTrouble, AFirstTurnThatArrivesTwiceIsChargedOnce) {
+    enter(Challenger::Rival, 1);
+    customise(game, "Portugal");
+    game.wire().hold(SUBMIT);
+    playTurn(game);
+    game.wait(10.1);
+    game.tap("action=retry");
+
+    restore(SUBMIT);
+    EXPECT_EQ(game.wire().sent(SUBMIT).size(), 2);
+    EXPECT_EQ(game.text("start/round"), "Round: 1");
+    skipReplay(game);
+    EXPECT_EQ(game.text("results/round"), "Round: 1");
+    game.tap("action=endGame");
+    game.tap("action=back");
+    pullToRefresh(game);
+    EXPECT_EQ(game.controller().userData().coins(), 190);
+}
+
 TEST_F(MatchTrouble, TwoLateRepliesToTheLastTurnCountOnce) {
     enter(Challenger::Rival, 5);
     game.wire().hold(SUBMIT);

@@ -110,6 +110,31 @@ TEST_P(MatchTour, LastVisit) {
     stop(game, "match-game-over");
 }
 
+TEST_P(MatchTour, Refusals) {
+    GameDriver game(screen());
+    game.enterAsGuest(USER);
+    RemotePlayer user(game.wire().serverUrl(), USER, game.userID());
+    const std::string recording = user.send("quickgame").quickGame().id();
+    user.send("updatechallengedata",
+              {{"gameID", recording}, {"state", "{}"}, {"action", ""}, {"coins", "150"}, {"quickgame", "true"}});
+    pullToRefresh(game);
+    enterMatch(game, "quickGame");
+    for (const char* action : {"endChallenge", "tutorial", "closetutorial", "character", "closetutorial"})
+        game.tap(std::string("action=") + action);
+
+    browseTo(game, "Brazil");
+    game.tap("action=country");
+    stop(game, "match-team-too-dear");
+    game.tap("action=closeerror");
+    browseTo(game, "England");
+    game.tap("action=country");
+    closeHint(game);
+    game.tap("action=equipment");
+    game.wire().answer("updatechallengedata", R"({"status":false})");
+    playTurn(game);
+    stop(game, "match-refused");
+}
+
 /// One row of frames for each kick: goals, saves and misses, with every dive.
 TEST(ReplayStrips, AreWrittenToTheTour) {
     constexpr std::array MOMENTS{0.0, 0.6, 0.85, 1.0, 1.25, 1.6, 2.4, 3.4};

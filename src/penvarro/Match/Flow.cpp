@@ -44,6 +44,10 @@ void PenvarroGame::startGame() {
 
     if (mRecord.isQuickGame())
         mRecord.edit().startQuickGame();
+    // A later visit plays on with the team this match was entered with, though the player may have chosen another
+    // since; that team sets the power bar's speed.
+    if (const Side side = mRecord.localSide(); mRecord.state().hasPlayer(side))
+        mPlayer1->setPlayer(mRecord.entrant(side).look);
     for (const Side side : shootout::BOTH_SIDES)
         mGameHud->showFlag(side, mRecord.entrant(side).look.country, mRecord.state().hasPlayer(side));
     mGameHud->doScore(*this);
