@@ -34,6 +34,19 @@ TEST(BadNetwork, AGoodLineIsTheMeasure) {
     EXPECT_GE(game.wire().arrived() - before, REQUESTS_OF_A_MATCH);
 }
 
+TEST(BadNetwork, APlayerWhoLogsInWhileTheServerIsDownGetsInOnceItIsBack) {
+    GameDriver game({.prepare = [](ServerWire& wire) { wire.setDown(true); }, .waitForLogin = false});
+    game.waitFor("action=guest");
+    game.wait(5);
+    game.tap("action=guest");
+    game.wait(20);
+    game.wire().setDown(false);
+    game.waitFor("nameinput", 30);
+    game.type("nameinput", "Alice");
+    game.tap("action=exit");
+    EXPECT_EQ(playAgainstTheHouse(game), ON_A_GOOD_LINE);
+}
+
 class BadNetwork : public testing::TestWithParam<std::tuple<Fault, std::size_t>> {};
 
 TEST_P(BadNetwork, TheMatchCanStillBeFinishedAndCountsOnce) {

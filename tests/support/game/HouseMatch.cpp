@@ -13,6 +13,11 @@ namespace {
 constexpr int ROUNDS = 3;
 constexpr int PATIENCE = 40;
 
+/// A panel that comes up of its own accord, over the list or the match.
+bool isOverlay(zarn::ZarnChallenge::MenuState state) {
+    return state == zarn::ZarnChallenge::STATE_LEVELLED || state == zarn::ZarnChallenge::STATE_DAILY;
+}
+
 } // namespace
 
 bool inMatch(GameDriver& game) {
@@ -23,7 +28,7 @@ void cope(GameDriver& game) {
     for (int attempt = 0; attempt < PATIENCE; ++attempt) {
         if (game.canTap("action=retry"))
             game.tap("action=retry");
-        else if (game.controller().mMenuState == zarn::ZarnChallenge::STATE_LEVELLED && game.canTap("action=exit"))
+        else if (isOverlay(game.controller().mMenuState) && game.canTap("action=exit"))
             game.tap("action=exit");
         else if ((game.shows("error") && !game.canTap("action=error")) || game.shows("loading"))
             game.wait(1);

@@ -19,7 +19,8 @@ struct Outcome {
 inline const Picks HOPELESS{"lcrlr", "LCRLR"};
 
 [[nodiscard]] bool inMatch(GameDriver& game);
-/// Deals with whatever a failed request or a level-up put in the way, and lets the game's own retries run.
+/// Deals with whatever a failed request, a level-up or the daily screen put in the way, and lets the game's own
+/// retries run.
 void cope(GameDriver& game);
 /// From wherever the front end is to the next visit of a match with a house player. A list without a match of the
 /// user's starts one, unless `once` and one has been started in this run already.

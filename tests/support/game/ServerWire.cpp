@@ -79,6 +79,11 @@ std::size_t ServerWire::waiting() const {
     return count;
 }
 
+void ServerWire::setDown(bool down) {
+    const std::lock_guard lock(mMutex);
+    mIsDown = down;
+}
+
 void ServerWire::spoil(std::size_t number, Fault fault) {
     const std::lock_guard lock(mMutex);
     mFaults.clear();
@@ -97,6 +102,8 @@ WebServer::Reply ServerWire::pass(const std::string& target) {
     {
         std::unique_lock lock(mMutex);
         number = ++mArrived;
+        if (mIsDown)
+            return {.status = 0};
         if (const auto spoilt = mFaults.find(number); spoilt != mFaults.end())
             fault = spoilt->second;
         const auto place = mWaiting.insert(command);

@@ -46,6 +46,9 @@ public:
     /// How many requests are being held.
     [[nodiscard]] std::size_t waiting() const;
 
+    /// While the server is down, every request loses its connection without an answer.
+    void setDown(bool down);
+
     /// The request that arrives `number`th from now on, counting from 1, suffers that fault.
     void spoil(std::size_t number, Fault fault);
     /// Requests that have arrived so far.
@@ -61,6 +64,7 @@ private:
     std::map<std::string, std::string> mAnswers;
     std::set<std::string> mHeld;
     std::multiset<std::string> mWaiting;
+    bool mIsDown = false;
     std::size_t mArrived = 0;
     std::size_t mAnswered = 0;
     std::map<std::size_t, Fault> mFaults;
