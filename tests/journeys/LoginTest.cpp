@@ -131,6 +131,34 @@ TEST(Login, TheDesktopsTestLoginLastsForTheRunOnly) {
     });
 }
 
+TEST(Login, ASocialAccountWhoseSessionHasClosedIsOfferedTheButtonsAndKeepsItsMatches) {
+    Machine machine;
+    machine.run({.device = "android"}, [&](GameDriver& game) {
+        game.enterAsGuest("Alice");
+        game.scrollTo("action=facebook");
+        game.tap("action=facebook");
+        game.wait(3);
+        machine.note("id", game.userID());
+        RemotePlayer(game.wire().serverUrl(), "Bob").challenge(game.userID());
+        // The session runs out while the game is away.
+        services::device().social->logOut();
+        game.wait(1);
+    });
+
+    machine.run({.device = "android"}, [&](GameDriver& game) {
+        EXPECT_TRUE(game.canTap("action=guest"));
+        EXPECT_TRUE(game.wire().sent("login").empty());
+        EXPECT_TRUE(game.wire().sent("challengeData").empty());
+
+        game.tap("action=facebook");
+        game.wait(3);
+        EXPECT_EQ(game.userID(), machine.recall("id"));
+        if (game.shows("action=exit")) // the daily screen
+            game.tap("action=exit");
+        game.scrollTo("active/text=Bob");
+    });
+}
+
 TEST(Login, AnUnreadableRecordIsSetAsideAndThePlayerStartsAfresh) {
     const TempFolder data;
     const auto file = services::playerFile(data.path(), "default");
