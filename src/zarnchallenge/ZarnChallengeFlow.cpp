@@ -52,7 +52,10 @@ void ZarnChallenge::randomGame() {
 }
 
 void ZarnChallenge::randomGameCallback(const std::string& bytes, int /*id*/) {
-    if (!isOnDisplay(mChallengeMenu))
+    // The player may have left while the search ran, and opened another match since.
+    const bool isSeeking = isOnDisplay(mChallengeMenu) && !mActiveFriend && !mIsQuickGame &&
+                           mChallengeMenu->mState == ChallengeMenu::STATE_LOADING_CHALLENGE_INFO;
+    if (!isSeeking)
         return;
 
     const Reply reply(bytes);

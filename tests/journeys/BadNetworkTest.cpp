@@ -8,7 +8,9 @@
 //     touch tests/journeys/BadNetworkTest.cpp && cmake --build build/release --target journeys_tests
 //     ctest --test-dir build/release -R BadNetwork --parallel 8
 #include "runtime/core/Random.hpp"
+#include "support/game/Fixtures.hpp"
 #include "support/game/HouseMatch.hpp"
+#include "zarnchallenge/ZarnChallenge.hpp"
 
 #include <gmock/gmock.h>
 
@@ -44,6 +46,25 @@ TEST(BadNetwork, APlayerWhoLogsInWhileTheServerIsDownGetsInOnceItIsBack) {
     game.waitFor("nameinput", 30);
     game.type("nameinput", "Alice");
     game.tap("action=exit");
+    EXPECT_EQ(playAgainstTheHouse(game), ON_A_GOOD_LINE);
+}
+
+TEST(BadNetwork, AChallengeThatCannotLoadCanBeLeft) {
+    GameDriver game;
+    game.enterAsGuest("Alice");
+    openPicker(game);
+    game.wire().setDown(true);
+    game.tap("random");
+    game.wait(10);
+    game.tap("action=back");
+    EXPECT_EQ(game.controller().mMenuState, zarn::ZarnChallenge::STATE_MENU);
+    EXPECT_TRUE(game.canTap("action=help"));
+
+    // The search is still being sent again; when it gets through at last, its answer is for a screen that is gone.
+    game.wire().setDown(false);
+    game.wait(10);
+    EXPECT_EQ(game.controller().mMenuState, zarn::ZarnChallenge::STATE_MENU);
+    EXPECT_TRUE(game.canTap("challenge"));
     EXPECT_EQ(playAgainstTheHouse(game), ON_A_GOOD_LINE);
 }
 

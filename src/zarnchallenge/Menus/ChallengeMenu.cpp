@@ -99,10 +99,11 @@ void ChallengeMenu::loadChallengeInfo() {
 
     ZarnChallenge& zarn = controller();
     const FriendInfo* opponent = zarn.activeFriend();
-    const ReplyCallback onChallenge = rt::tied(this, &ChallengeMenu::getChallengeCallback);
+    ++mFetches;
+    const ReplyCallback onChallenge = awaited(&ChallengeMenu::getChallengeCallback);
     if (!opponent) {
         if (zarn.mIsQuickGame)
-            zarn.getQuickGame(rt::tied(this, &ChallengeMenu::getQuickGameCallback));
+            zarn.getQuickGame(awaited(&ChallengeMenu::getQuickGameCallback));
     } else if (opponent->mActiveChallenge) {
         zarn.getChallengeInfo(opponent->mActiveChallenge.id(), onChallenge);
     } else if (const ZarnChallengeGame* game = zarn.gameClass()) {
@@ -129,6 +130,14 @@ void ChallengeMenu::getChallengeCallback(const std::string& bytes, int /*id*/) {
     const Reply reply(bytes);
     if (accept(reply.ok() ? reply.challenge() : ChallengeRecord()))
         displayLoadingInfo();
+}
+
+ReplyCallback ChallengeMenu::awaited(void (ChallengeMenu::*callback)(const std::string&, int)) {
+    // On a bad line a reply can come long after the player has given up on it, gone back and opened another match.
+    return rt::tied(this, [this, callback, fetch = mFetches](const std::string& bytes, int id) {
+        if (fetch == mFetches && parent())
+            (this->*callback)(bytes, id);
+    });
 }
 
 bool ChallengeMenu::accept(const ChallengeRecord& challenge) {

@@ -4,6 +4,7 @@
 
 #include "zarnchallenge/Data/ChallengeRecord.hpp"
 #include "zarnchallenge/Menus/ZarnMenu.hpp"
+#include "zarnchallenge/Server.hpp"
 
 namespace engine {
 class MenuImage2D;
@@ -58,12 +59,15 @@ public:
     State mState = STATE_NONE;
 
 private:
+    /// A reply of the fetch that is still awaited, unless the player has left the screen or it has fetched again.
+    [[nodiscard]] ReplyCallback awaited(void (ChallengeMenu::*callback)(const std::string&, int));
     [[nodiscard]] bool accept(const ChallengeRecord& challenge);
     void displayResults(std::string_view panel);
     void fillScores(bool complete);
     ScoreInfoInterface& addScoreRow(rt::Sprite& table);
 
     std::vector<std::shared_ptr<ScoreInfoInterface>> mScoreInfos;
+    int mFetches = 0;
 };
 
 } // namespace zarn
