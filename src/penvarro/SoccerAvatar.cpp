@@ -110,8 +110,8 @@ void SoccerAvatar::updateEyes() {
 }
 
 void SoccerAvatar::updateSkin() {
-    const auto* chosen = spriter::entryAt(TONES, mLook.skin);
-    const std::string tone = chosen ? *chosen : "";
+    // A tone that the art lacks would leave the head, hands, arms and legs undrawn.
+    const std::string tone = TONES[wrapIndex(mLook.skin, getSkinCount())];
     for (const std::string drawnTone : TONES) {
         for (const char* part : SKIN_PARTS)
             rename(part + drawnTone, part + tone);

@@ -78,7 +78,7 @@ void Spriter::playAnim(std::string_view animName, std::string nextAnim, Callback
 
     const Entity* entity = entryAt(mAnimation->entities, mCurrentEntity);
     const int position = entity ? positionOf(entity->animations, animName) : -1;
-    if (position < 0 || entity->animations[position].malformed)
+    if (position < 0)
         return;
 
     if (position != mCurrentAnimation || force || entity->animations[position].isAtEnd() || !visible())
@@ -92,10 +92,14 @@ std::string_view Spriter::playing() const {
     return animation ? animation->name : std::string_view();
 }
 
-Animation* Spriter::current() const {
+Animation* Spriter::chosen() const {
     // Both positions may be left over from another set or entity.
     Entity* entity = entryAt(mAnimation->entities, mCurrentEntity);
-    Animation* animation = entity ? entryAt(entity->animations, mCurrentAnimation) : nullptr;
+    return entity ? entryAt(entity->animations, mCurrentAnimation) : nullptr;
+}
+
+Animation* Spriter::current() const {
+    Animation* animation = chosen();
     return animation && animation->isPlayable() ? animation : nullptr;
 }
 
@@ -112,6 +116,8 @@ void Spriter::advanceTime(double seconds) {
         draw(*animation);
         if (animation->isAtEnd())
             finish(*animation);
+    } else if (const Animation* refused = chosen(); refused && refused->malformed && mAnimation->atlas) {
+        finish(*refused); // it ends at once, so that nothing waits for it for ever; the last pose stays
     }
     if (const Callback callback = mFrameCallBack) // a copy, since it may replace itself
         callback(*this);

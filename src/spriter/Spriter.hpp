@@ -39,7 +39,8 @@ public:
     /// An unknown name changes nothing. Follow it with playAnim().
     void setEntity(std::string_view name);
     /// At its end the animation gives way to `nextAnim`; failing that it calls back on every frame; failing that it
-    /// hides the player. One that is already running goes on unless forced.
+    /// hides the player. One that is already running goes on unless forced. One that was refused when it was read
+    /// is not drawn and ends at once.
     void playAnim(std::string_view animName, std::string nextAnim = {}, Callback callback = {}, bool force = false);
     /// The name of the current animation; empty when there is none.
     [[nodiscard]] std::string_view playing() const;
@@ -68,6 +69,9 @@ protected:
     rt::Image* getImageByName(const SpriteTimelineKey& key);
 
 private:
+    /// The animation that the positions name, if they name one.
+    [[nodiscard]] Animation* chosen() const;
+    /// The chosen animation, if it can be sampled.
     [[nodiscard]] Animation* current() const;
     [[nodiscard]] rt::TexturePtr findTexture(const SpriteTimelineKey& key) const;
     void draw(const Animation& animation);

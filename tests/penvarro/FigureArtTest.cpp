@@ -165,6 +165,34 @@ TEST_F(FigureArt, TheBootReachesTheBallAsItLeaves) {
     }
 }
 
+TEST_F(FigureArt, TheKeeperIsAtFullStretchAsTheBallArrives) {
+    // The ball leaves the boot 450 ms into the kick and reaches the goal 400 ms later; the jump starts 100 ms late.
+    constexpr int ARRIVAL_MS = 850;
+    constexpr int JUMP_DELAY_MS = 100;
+    constexpr int TOLERANCE_MS = 30;
+    struct Case {
+        const char* dive;
+        const char* wrist;
+        rt::Point outward;
+        int stretchMs;
+    };
+    for (const auto& [dive, wrist, outward, stretchMs] :
+         {Case{"Dive_Left", "wristL", {-1, 0}, ARRIVAL_MS}, Case{"Dive_Right", "wristR", {1, 0}, ARRIVAL_MS},
+          Case{"CatchJump", "wristL", {0, -1}, ARRIVAL_MS - JUMP_DELAY_MS}}) {
+        Animation& animation = find("boy", "Goalie", dive);
+        int farthestMs = 0;
+        double farthest = -1e9;
+        for (int timeMs = 0; timeMs <= animation.length; timeMs += 10) {
+            const rt::Point hand = jointsAt(animation, timeMs).at(wrist);
+            if (const double reach = hand.x * outward.x + hand.y * outward.y; reach > farthest) {
+                farthest = reach;
+                farthestMs = timeMs;
+            }
+        }
+        EXPECT_NEAR(farthestMs, stretchMs, TOLERANCE_MS) << dive;
+    }
+}
+
 TEST_F(FigureArt, ADiveSweepsMostOfWhatItSaves) {
     using shootout::Dive;
     constexpr int STEP_MS = 40;

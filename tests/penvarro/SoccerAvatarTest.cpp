@@ -31,7 +31,8 @@ TEST(SoccerAvatar, ALookBecomesRenames) {
         {{.hair = 60}, "Hair", "Hair/Boy_Hair_Scruff_Blonde"},
         {{.mouth = INT_MIN + 2}, "Mouth", "Mouth/Boy_Mouth_Cheese"},
         {{.eyes = -3}, "Eyes/Boy_Eyes_Default_Pink", "Eyes/Boy_Eyes_Default_Blue"},
-        {{.skin = 5}, "Head/Boy_Head_White", "Head/Boy_Head_"},
+        {{.skin = 5}, "Head/Boy_Head_White", "Head/Boy_Head_Tanned"},
+        {{.skin = -1}, "Hands/Boy_ThumbUp_Asain", "Hands/Boy_ThumbUp_White"},
         {{.country = 2}, "Shirt/Boy_ShirtBody", "Kits/Shirt/eng_Boy_ShirtBody"},
         {{.country = -1}, "Shirt/Boy_ShirtBody", "Kits/Shirt/eng_Boy_ShirtBody"},
     };

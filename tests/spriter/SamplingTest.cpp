@@ -138,5 +138,28 @@ TEST(Reading, AMalformedAnimationIsLoggedAndNeverSampled) {
     }
 }
 
+TEST(Reading, TheXmlFormFindsTheSameFaults) {
+    using Edits = std::vector<std::pair<std::string, std::string>>;
+    const std::string good = rt::readFile(PENVARRO_FIXTURES "/spriter/puppet.xml").value();
+    for (const Edits& edits : std::vector<Edits>{
+             {{R"(angle="90")", R"(angle="1e999")"}},
+             {{R"(angle="90")", R"(angle="ninety")"}},
+             {{R"(<bone_ref id="1" parent="0")", R"(<bone_ref id="1" parent="1")"}},
+             {{R"(parent="1" timeline="2")", R"(parent="1" timeline="7")"}},
+             {{"<mainline>", "<mainline/><lost>"}, {"</mainline>", "</lost>"}},
+         }) {
+        SCOPED_TRACE(edits.front().second);
+        std::string text = good;
+        for (const auto& [from, to] : edits) // the first of each belongs to "wave"
+            text.replace(text.find(from), from.size(), to);
+
+        const support::LogCapture log;
+        SpriterAnimation set("puppet", rt::parseXml(text), nullptr);
+        EXPECT_THAT(log.warnings, ElementsAre(testing::HasSubstr("\"wave\"")));
+        EXPECT_TRUE(poseAt(set.entities[0].animations[0], 900).empty());
+        EXPECT_TRUE(set.entities[0].animations[1].isPlayable());
+    }
+}
+
 } // namespace
 } // namespace spriter

@@ -146,6 +146,30 @@ TEST_F(SpriterTest, PositionsLeftOverFromAnotherSetOrEntityAreNotUsed) {
     EXPECT_EQ(log.warnings.size(), 1);
 }
 
+TEST(SpriterRefusals, AnAnimationRefusedAtReadingIsNotDrawnAndEndsAtOnce) {
+    rt::Json data = puppet::json();
+    data[rt::Json::json_pointer("/entity/0/animation/1/mainline")] = nullptr;
+    const support::LogCapture log;
+    Spriter player("one", "refused", puppet::jsonForm(data), puppet::atlas());
+    ASSERT_EQ(log.warnings.size(), 1);
+
+    // Whoever waits for its end is not kept waiting.
+    int ends = 0;
+    player.playAnim("throw", {}, [&](Spriter&) { ++ends; });
+    player.advanceTime(0.1);
+    player.advanceTime(0.1);
+    EXPECT_EQ(ends, 2);
+    EXPECT_EQ(player.getImage("ball"), nullptr);
+
+    player.playAnim("throw", "wave");
+    player.advanceTime(0.1);
+    EXPECT_EQ(player.playing(), "wave");
+
+    player.playAnim("throw");
+    player.advanceTime(0.1);
+    EXPECT_FALSE(player.visible());
+}
+
 TEST(SpriterFilters, WhatWasSkippedIsReadLaterAndSharedThroughTheCache) {
     using Names = std::vector<std::string>;
     Spriter first("one", "lazy", puppet::xmlForm(), puppet::atlas(), Names{"Puppet"}, Names{"wave"});

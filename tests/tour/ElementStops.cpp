@@ -20,6 +20,12 @@ struct Showroom {
         test.advance(0.3);
     }
 
+    /// From one point of the element to another, each as shares of its width and height.
+    void drag(std::string_view path, rt::Point from, rt::Point to) {
+        test.drag(screen->pointOf(path, from), screen->pointOf(path, to));
+        test.advance(2);
+    }
+
     void stop(const std::string& name) {
         const rt::Bitmap picture = test.capture();
         std::filesystem::create_directories(PENVARRO_TOUR_FOLDER);
@@ -56,8 +62,14 @@ TEST_P(Tour, MenuChoices) {
     Showroom room(GetParam(), "choices");
     room.stop("menu-choices");
 
-    for (const char* element : {"hints", "switch", "right", "plainButton", "plainSwitch", "plainRadio", "team"})
+    for (const char* element : {"hints", "right", "plainButton", "plainRadio"})
         room.tap(element);
+    room.drag("switch", {0.2, 0.5}, {0.9, 0.5});
+    room.drag("plainSwitch", {0.2, 0.5}, {0.9, 0.5});
+    room.drag("power", {0.5, 0.5}, {0.8, 0.5});
+    room.drag("plainSlider", {0.5, 0.5}, {0.25, 0.5});
+    room.drag("rules", {0.5, 0.9}, {0.5, 0.1});
+    room.tap("team");
     room.test.tap(room.screen->pointOf("team", {0.5, 2.4}));
     room.tap("team");
     room.stop("menu-choices-in-use");

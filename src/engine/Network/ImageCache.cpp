@@ -20,4 +20,13 @@ void ImageCache::addImage(const std::string& name, std::string bytes) {
     mData.try_emplace(name, std::move(bytes));
 }
 
+std::size_t ImageCache::bytes() const {
+    std::size_t total = 0;
+    for (const auto& [name, image] : mImages)
+        total += name.size() + image.pixels().size() * sizeof(std::uint32_t);
+    for (const auto& [name, data] : mData)
+        total += name.size() + data.size();
+    return total;
+}
+
 } // namespace engine

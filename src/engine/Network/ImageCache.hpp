@@ -18,6 +18,9 @@ public:
     void addImage(const std::string& name, rt::Bitmap image);
     void addImage(const std::string& name, std::string bytes);
 
+    /// What the entries take, keys included.
+    [[nodiscard]] std::size_t bytes() const;
+
 private:
     std::unordered_map<std::string, rt::Bitmap> mImages;
     std::unordered_map<std::string, std::string> mData;

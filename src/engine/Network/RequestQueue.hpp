@@ -30,6 +30,8 @@ public:
     [[nodiscard]] static RequestQueue& getInstance();
 
     void add(Request request);
+    /// What the replies of the run take in memory.
+    [[nodiscard]] std::size_t cachedBytes() const { return mImageCache.bytes(); }
 
 private:
     using RequestPtr = std::shared_ptr<Request>;

@@ -23,8 +23,12 @@ void GameBase::loadLevels() {
 
 void GameBase::addShield(const std::string& spinner, rt::Color color, double alpha) {
     mShield.show(*this, {static_cast<double>(gameWidth()), static_cast<double>(gameHeight())}, color, alpha);
-    if (!spinner.empty())
-        mShield.showSpinner(sAssets ? sAssets->getTexture(spinner) : nullptr);
+    if (spinner.empty())
+        return;
+    rt::TexturePtr texture = sAssets ? sAssets->getTexture(spinner) : nullptr;
+    if (!texture && !mShield.spinner())
+        rt::log::warning("GameBase: there is no spinner texture \"{}\"", spinner);
+    mShield.showSpinner(std::move(texture));
 }
 
 void GameBase::rewardUserAdColony(std::string_view code) {

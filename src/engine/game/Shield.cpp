@@ -32,7 +32,7 @@ void Shield::show(rt::Sprite& host, rt::Point screen, rt::Color color, double al
 }
 
 void Shield::showSpinner(rt::TexturePtr texture) {
-    if (!mPicture || !mPicture->parent())
+    if (!mPicture || !mPicture->parent() || (!mSpinner && !texture))
         return;
     if (!mSpinner) {
         mSpinner = centredImage(std::move(texture), "shieldSpinner");

@@ -14,7 +14,8 @@ public:
 
     /// Puts the tint in front of the host's children. It covers twice a screen of that size.
     void show(rt::Sprite& host, rt::Point screen, rt::Color color, double alpha);
-    /// Puts the spinner on the tint that is showing. It keeps the first texture that it is given.
+    /// Puts the spinner on the tint that is showing. It keeps the first texture that it is given; without one it shows
+    /// no spinner.
     void showSpinner(rt::TexturePtr texture);
     void hide();
     void turnSpinner(double seconds);

@@ -25,16 +25,20 @@ AssetFile readReply(const std::string& url, const HttpResponse& response) {
     return AssetFile::failed(url, response.problem());
 }
 
-/// The picture that an atlas or a font names, or else the one named like it.
+/// The picture that an atlas or a font names, or else the one named like it; it may be one that failed to load.
 const AssetFile* findPage(const std::vector<AssetFile>& files, const AssetFile& sheet, const std::string& named) {
     const AssetFile* namesake = nullptr;
+    const AssetFile* failed = nullptr;
     for (const AssetFile& file : files) {
-        if (file.texture && file.path == sheet.path.parent_path() / named)
+        const bool isNamed = file.path == sheet.path.parent_path() / named;
+        if (file.texture && isNamed)
             return &file;
         if (file.texture && file.name == sheet.name)
             namesake = &file;
+        if (!file.error.empty() && (isNamed || file.name == sheet.name))
+            failed = &file;
     }
-    return namesake;
+    return namesake ? namesake : failed;
 }
 
 } // namespace
@@ -134,6 +138,8 @@ const AssetFile* AssetManager::shelveXml(const AssetFile& file, const std::vecto
     const AssetFile* page = findPage(files, file, named.value());
     if (!page)
         log::warning("Cannot load {}: its picture is missing", file.path.string());
+    else if (!page->texture)
+        return page; // the picture's own line has told
     else if (atlas)
         library.addAtlas(file.name, std::make_shared<TextureAtlas>(*page->texture, atlas));
     else

@@ -26,6 +26,11 @@ void setVerbose(bool verbose) {
     settings().verbose = verbose;
 }
 
+bool isVerbose() {
+    const std::lock_guard lock(settings().mutex);
+    return settings().verbose;
+}
+
 void setSink(std::function<void(Level, std::string_view)> sink) {
     const std::lock_guard lock(settings().mutex);
     settings().sink = std::move(sink);

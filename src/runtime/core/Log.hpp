@@ -11,6 +11,7 @@ namespace rt::log {
 enum class Level { Debug, Warning };
 
 void setVerbose(bool verbose);
+[[nodiscard]] bool isVerbose();
 /// Sends every line, debug lines included, to the sink instead of standard error. An empty sink undoes it.
 void setSink(std::function<void(Level, std::string_view)> sink);
 

@@ -1,5 +1,7 @@
 #include "runtime/window/Input.hpp"
 
+#include "runtime/core/Text.hpp"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -20,6 +22,21 @@ constexpr std::pair<SDL_Keycode, Key> KEYS[] = {
 bool isPaste(const SDL_Keysym& key) {
     return (key.sym == SDLK_v && (key.mod & (KMOD_CTRL | KMOD_GUI))) ||
            (key.sym == SDLK_INSERT && (key.mod & KMOD_SHIFT));
+}
+
+/// A finger is reported as a share of the whole window, bars and all. The renderer knows where the stage lies in it.
+Point fingerOnStage(const SDL_TouchFingerEvent& finger, const Stage& stage) {
+    SDL_Window* window = SDL_GetWindowFromID(finger.windowID);
+    SDL_Renderer* renderer = window ? SDL_GetRenderer(window) : nullptr;
+    if (!renderer)
+        return {double{finger.x} * stage.stageWidth(), double{finger.y} * stage.stageHeight()};
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    float x = 0;
+    float y = 0;
+    SDL_RenderWindowToLogical(renderer, truncateToInt(finger.x * width), truncateToInt(finger.y * height), &x, &y);
+    return {x, y};
 }
 
 } // namespace
@@ -107,7 +124,7 @@ void Input::handleFinger(TouchPhase phase, const SDL_Event& event) {
         slot = mFingers.emplace(slot);
     *slot = phase == TouchPhase::Ended ? std::nullopt : std::optional(event.tfinger.fingerId);
 
-    const Point position{double{event.tfinger.x} * mStage.stageWidth(), double{event.tfinger.y} * mStage.stageHeight()};
+    const Point position = fingerOnStage(event.tfinger, mStage);
     mStage.inputTouch({static_cast<int>(slot - mFingers.begin()) + 1, phase, position});
 }
 

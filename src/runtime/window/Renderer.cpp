@@ -38,6 +38,14 @@ Renderer::Renderer(SDL_Renderer* renderer) : mRenderer(renderer, SDL_DestroyRend
     SDL_GetRendererOutputSize(renderer, &mWidth, &mHeight);
     SDL_RenderSetLogicalSize(renderer, mWidth, mHeight); // SDL now maps the pointer to the stage as well
     SDL_SetRenderDrawBlendMode(renderer, premultipliedAlpha());
+
+    // Without a screen a present swaps nothing, so nothing makes the driver carry out the frames that it has queued,
+    // and they pile up in memory, hundreds of megabytes a minute. A flush has them drawn.
+    SDL_RendererInfo driver{};
+    SDL_GetRendererInfo(renderer, &driver);
+    const char* video = SDL_GetCurrentVideoDriver();
+    if (std::string_view(driver.name).starts_with("opengl") && video && std::string_view(video) == "offscreen")
+        mFlush = reinterpret_cast<decltype(glFlush)*>(SDL_GL_GetProcAddress("glFlush"));
 }
 
 std::string Renderer::driverInfo() const {
@@ -127,6 +135,8 @@ Bitmap Renderer::readPixels() {
 
 void Renderer::present() {
     SDL_RenderPresent(mRenderer.get());
+    if (mFlush)
+        mFlush();
 }
 
 } // namespace rt

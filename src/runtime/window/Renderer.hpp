@@ -34,6 +34,7 @@ private:
     [[nodiscard]] SDL_Texture* prepare(const Material& material, bool isOpaque);
 
     std::shared_ptr<SDL_Renderer> mRenderer;
+    void (*mFlush)() = nullptr; ///< set where presenting leaves the frame undrawn
     int mWidth = 0;
     int mHeight = 0;
     std::vector<int> mIndices;

@@ -108,6 +108,13 @@ bool Runtime::draw() {
     return true;
 }
 
+void Runtime::drawAgain() {
+    if (!window())
+        return;
+    mWindow->renderer().draw(mShown);
+    mWindow->renderer().present();
+}
+
 Bitmap Runtime::capture() {
     if (!window())
         return {};

@@ -45,6 +45,9 @@ public:
     bool draw();
     /// What draw() last sent to the GPU.
     [[nodiscard]] const DrawList& lastFrame() const { return mShown; }
+    /// Sends the last frame to the GPU again as it stands, with nothing advanced, laid out or batched: what drawing a
+    /// frame costs the driver alone, for the benchmark to compare with.
+    void drawAgain();
     /// Draws the stage and reads it back.
     [[nodiscard]] Bitmap capture();
 

@@ -5,6 +5,7 @@
 #include "engine/Menu2D/MenuToggleButton2D.hpp"
 #include "engine/Menu2D/MenuToggleSwitch2D.hpp"
 #include "engine/game/GameBase.hpp"
+#include "runtime/ui/PatchImage.hpp"
 #include "support/engine/MenuTest.hpp"
 
 namespace engine {
@@ -110,6 +111,26 @@ TEST_F(MenuChoices, APickerAtTheBottomOpensUpwardsAtTheGamesScale) {
     EXPECT_EQ(mScreen->takeActions(), Actions{}) << "it has no action";
 }
 
+TEST_F(MenuChoices, APickerKeepsItsFileItemsAndStaysQuietWhileHidden) {
+    show("<group name='later' visible='false'><pickerlist name='kit' items='Home,Away,Third' label='Kit'/></group>"
+         "<pickerlist name='hidden' x='500' y='300' visible='false' items='One' action='hidden'/>",
+         false);
+    auto& kit = mScreen->get<MenuPickerList2D>("kit");
+    kit.addData({"Spare"});
+    EXPECT_THAT(kit.getData(), testing::ElementsAre("Spare"));
+    mScreen->show("later");
+    EXPECT_THAT(kit.getData(), testing::ElementsAre("Home", "Away", "Third"));
+    EXPECT_EQ(kit.selected(), -1);
+    EXPECT_EQ(kit.mPickerList->button().label(), "Kit");
+
+    auto& hidden = mScreen->get<MenuPickerList2D>("hidden");
+    EXPECT_FALSE(hidden.isShowing());
+    mTest.tap({500, 300});
+    EXPECT_FALSE(hidden.mPickerList->isOpen());
+    hidden.setSelected(0);
+    EXPECT_EQ(mScreen->takeActions(), Actions{});
+}
+
 TEST_F(MenuChoices, AScrollTextScrollsAsFarAsItsTextGoes) {
     auto& rules = mScreen->get<MenuScrollText2D>("rules");
     EXPECT_EQ(boundsOf("rules"), (rt::Rect{52, 516, 920, 200}));
@@ -123,6 +144,56 @@ TEST_F(MenuChoices, AScrollTextScrollsAsFarAsItsTextGoes) {
     mTest.advance(1);
     EXPECT_EQ(rules.text(), "Two\nlines");
     EXPECT_EQ(rules.mScrollText->verticalScrollPosition(), 0);
+}
+
+TEST_F(MenuChoices, AScrollTextWithOnlyASizeIsGreenWithItsTextCentredInsideThePadding) {
+    show("<scrolltext x='500' y='300' width='400' height='200' text='Hello'/>");
+    const rt::Bitmap picture = mTest.capture();
+    EXPECT_EQ(picture.pixel(302, 202), 0xFF00FF00);
+    rt::Rect ink{1000, 1000, 0, 0};
+    for (int y = 200; y < 400; ++y)
+        for (int x = 300; x < 700; ++x)
+            if (picture.pixel(x, y) != 0xFF00FF00)
+                ink = ink.width == 0 ? rt::Rect{double(x), double(y), 1, 1} : ink.united({double(x), double(y), 1, 1});
+    EXPECT_NEAR(ink.centre().x, 500, 2);
+    EXPECT_GE(ink.y, 220);
+    EXPECT_LT(ink.bottom(), 220 + rt::ui::SystemText::lineHeight(20));
+}
+
+TEST_F(MenuChoices, ScrollTextsShareTheMadeThumbAndCutANamedOneInThirds) {
+    rt::Bitmap bands(10, 60, 0xFF0000FF); // red, green and blue, each 10 high at the texture's scale
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 10; ++x)
+            bands.pixels()[std::size_t(y * 10 + x)] = y < 20 ? 0xFFFF0000 : 0xFF00FF00;
+    mAssets.addTexture("bands", rt::Texture::fromBitmap(bands, 2));
+    std::string lines = "1";
+    for (int line = 2; line <= 40; ++line)
+        lines += fmt::format("\\n{}", line);
+    show(fmt::format("<scrolltext name='a' x='200' y='300' width='300' height='400' text='{0}'/>"
+                     "<scrolltext name='b' x='500' y='300' width='300' height='400' text='{0}'/>"
+                     "<scrolltext name='c' x='800' y='300' width='300' height='400' backcolor='0xFFFFFF' "
+                     "scrollbartexture='bands' text='{0}'/>",
+                     lines));
+    mTest.advance();
+    const auto thumbOf = [&](const char* name) -> const rt::DisplayObject& {
+        return *mScreen->get<MenuScrollText2D>(name).mScrollText->scrollBar(rt::ui::Direction::Vertical)->thumb();
+    };
+    const auto textureOf = [&](const char* name) {
+        return dynamic_cast<const rt::ui::PatchImage&>(thumbOf(name)).texture();
+    };
+    EXPECT_EQ(textureOf("a"), mAssets.getTexture("default_tolvern_scroll"));
+    EXPECT_EQ(textureOf("b"), textureOf("a"));
+
+    // A first cap of 10 and a middle of 20 leave no second cap: the blue band stretches with the green one.
+    const rt::Rect thumb = thumbOf("c").globalBounds();
+    ASSERT_GT(thumb.height, 60);
+    const rt::Bitmap picture = mTest.capture();
+    const auto at = [&](double share) {
+        return picture.pixel(int(thumb.centre().x), int(thumb.y + 10 + share * (thumb.height - 10)));
+    };
+    EXPECT_EQ(picture.pixel(int(thumb.centre().x), int(thumb.y + 5)), 0xFFFF0000);
+    EXPECT_EQ(at(0.25), 0xFF00FF00);
+    EXPECT_EQ(at(0.75), 0xFF0000FF);
 }
 
 } // namespace

@@ -38,6 +38,9 @@ TEST_F(GameBases, MeasureTheStageOnceTheyAreGivenOne) {
 
 TEST_F(GameBases, TheShieldTakesEveryTouchAndKeepsItsFirstSpinner) {
     GameBase::mStage = &mTest.stage();
+    mGame->addShield("gone");
+    EXPECT_EQ(mGame->children().size(), 1);
+    EXPECT_THAT(mLog.warnings, ElementsAre(testing::HasSubstr("gone")));
     mGame->addShield("dot");
     mGame->removeShield();
     EXPECT_TRUE(mGame->children().empty());
@@ -70,6 +73,34 @@ TEST_F(GameBases, APlayerGetsAGuidOnceAndKeepsItWithTheRestOfTheRecord) {
     EXPECT_FALSE(mGame->isRefeshing);
     const std::string guid = GameBase::user()->guid();
     EXPECT_EQ(guid.size(), 36);
+    // The record is stored under its own names, as it stands; the level is read as at least 1 only.
+    const rt::Json saved =
+        rt::json::member(rt::json::parse(rt::readFile(folder.path() / "player.json").value()), "player");
+    const rt::Json made = saved.value("installedDate", rt::Json());
+    EXPECT_TRUE(made.is_number() && saved.value("playedDate", rt::Json()) == made);
+    EXPECT_EQ(saved, (rt::Json{{"authType", "guest"},
+                               {"authId", ""},
+                               {"platform", ""},
+                               {"deviceType", "phone"},
+                               {"guid", guid},
+                               {"installedDate", made},
+                               {"playedDate", made},
+                               {"sound", 1},
+                               {"music", 0.25},
+                               {"dateDiff", 0},
+                               {"name", ""},
+                               {"last", ""},
+                               {"email", ""},
+                               {"gender", ""},
+                               {"locale", ""},
+                               {"location", ""},
+                               {"birthday", ""},
+                               {"level", 0},
+                               {"world", 0},
+                               {"firstTime", true},
+                               {"hasPurchased", false},
+                               {"facebook", false},
+                               {"firstGame", true}}));
 
     mGame->initPlayerAccount("game", "key");
     mTest.advance(0.1);

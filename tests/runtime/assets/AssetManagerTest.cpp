@@ -70,12 +70,14 @@ TEST_F(Assets, ThatAreCorruptCostOneLineEach) {
     write("data.json", "{");
     write("sound.wav", "RIFF");
     write("orphan.xml", R"(<TextureAtlas imagePath="gone.png"/>)");
+    write("sheet.png", "PNG? no");
+    write("sheet.xml", R"(<TextureAtlas imagePath="sheet.png"/>)"); // fails with its picture, and says nothing more
     write("sound.xml", "<fine/>");
     mAssets.enqueue(mFolder.path());
     mAssets.enqueue(mFolder / "missing");
     loadToTheEnd();
 
-    EXPECT_THAT(mLog.warnings, testing::SizeIs(7));
+    EXPECT_THAT(mLog.warnings, testing::SizeIs(8));
     EXPECT_TRUE(mAssets.getXml("sound"));
     loadToTheEnd(); // an empty queue ends too
 }

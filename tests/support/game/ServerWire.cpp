@@ -3,8 +3,11 @@
 #include "runtime/core/Text.hpp"
 
 #include <curl/curl.h>
+#include <fmt/core.h>
 
+#include <chrono>
 #include <memory>
+#include <optional>
 
 namespace support {
 
@@ -76,17 +79,65 @@ std::size_t ServerWire::waiting() const {
     return count;
 }
 
+void ServerWire::spoil(std::size_t number, Fault fault) {
+    const std::lock_guard lock(mMutex);
+    mFaults.clear();
+    mFaults[mArrived + number] = fault;
+}
+
+std::size_t ServerWire::arrived() const {
+    const std::lock_guard lock(mMutex);
+    return mArrived;
+}
+
 WebServer::Reply ServerWire::pass(const std::string& target) {
     const std::string command = queryOf(target)["cmd"];
+    std::size_t number = 0;
+    std::optional<Fault> fault;
     {
         std::unique_lock lock(mMutex);
+        number = ++mArrived;
+        if (const auto spoilt = mFaults.find(number); spoilt != mFaults.end())
+            fault = spoilt->second;
         const auto place = mWaiting.insert(command);
         mRestored.wait(lock, [&] { return !mHeld.contains(command); });
         mWaiting.erase(place);
         if (const auto scripted = mAnswers.find(command); scripted != mAnswers.end())
             return {.body = scripted->second};
     }
-    return fetch(mServerUrl + target);
+    WebServer::Reply reply = fault ? suffer(number, *fault, target) : fetch(mServerUrl + target);
+    const std::lock_guard lock(mMutex);
+    ++mAnswered;
+    mOneAnswered.notify_all();
+    return reply;
+}
+
+WebServer::Reply ServerWire::suffer(std::size_t number, Fault fault, const std::string& target) {
+    using enum Fault;
+    constexpr auto LONGEST_HOLD = std::chrono::seconds(2);
+    const WebServer::Reply DROPPED{.status = 0};
+
+    if (fault == LostRequest)
+        return DROPPED;
+    if (fault == Overtaken) {
+        std::unique_lock lock(mMutex);
+        const std::size_t answered = mAnswered;
+        mOneAnswered.wait_for(lock, LONGEST_HOLD, [&] { return mAnswered >= answered + 2; });
+    }
+    WebServer::Reply reply = fetch(mServerUrl + target);
+    switch (fault) {
+    case LostReply:
+        return DROPPED;
+    case CutShort:
+        reply.body.resize(reply.body.size() / 2);
+        break;
+    case Rubbish:
+        reply.body = fmt::format("<html><body>Gateway busy ({})</body></html>", number);
+        break;
+    default:
+        break;
+    }
+    return reply;
 }
 
 WebServer::Reply fetch(const std::string& url) {

@@ -4,6 +4,7 @@
 
 #include "support/runtime/WebServer.hpp"
 
+#include <array>
 #include <condition_variable>
 #include <map>
 #include <set>
@@ -14,6 +15,17 @@ class ServerWire {
 public:
     /// The query of one request, decoded.
     using Query = std::map<std::string, std::string>;
+
+    /// What a bad line can do to one request.
+    enum class Fault {
+        LostRequest, ///< the connection drops before the server hears of it
+        LostReply,   ///< the server acts, and the connection drops before its answer
+        Overtaken,   ///< it reaches the server only after two later requests have been answered, or after two seconds
+        CutShort,    ///< the server acts, and only the first half of its answer arrives
+        Rubbish,     ///< the server acts, and something else answers
+    };
+    static constexpr std::array ALL_FAULTS{Fault::LostRequest, Fault::LostReply, Fault::Overtaken, Fault::CutShort,
+                                           Fault::Rubbish};
 
     explicit ServerWire(std::string serverUrl);
     ~ServerWire();
@@ -34,8 +46,14 @@ public:
     /// How many requests are being held.
     [[nodiscard]] std::size_t waiting() const;
 
+    /// The request that arrives `number`th from now on, counting from 1, suffers that fault.
+    void spoil(std::size_t number, Fault fault);
+    /// Requests that have arrived so far.
+    [[nodiscard]] std::size_t arrived() const;
+
 private:
     WebServer::Reply pass(const std::string& target);
+    WebServer::Reply suffer(std::size_t number, Fault fault, const std::string& target);
 
     std::string mServerUrl;
     mutable std::mutex mMutex;
@@ -43,6 +61,10 @@ private:
     std::map<std::string, std::string> mAnswers;
     std::set<std::string> mHeld;
     std::multiset<std::string> mWaiting;
+    std::size_t mArrived = 0;
+    std::size_t mAnswered = 0;
+    std::map<std::size_t, Fault> mFaults;
+    std::condition_variable mOneAnswered;
     WebServer mFront;
 };
 

@@ -1,0 +1,74 @@
+// The game's figures against their targets, each from a job that runs the whole game in a process of its own.
+#include "Jobs.hpp"
+
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+
+namespace bench {
+
+namespace {
+
+/// The figures of one job as counters, and as rows of the summary that main() prints at the end.
+void measure(benchmark::State& state, std::string_view job, const std::vector<Row>& rows) {
+    Figures figures;
+    for ([[maybe_unused]] auto iteration : state) {
+        figures = runJob(job);
+        state.SetIterationTime(1);
+    }
+    if (figures.empty())
+        return state.SkipWithError(fmt::format("the job \"{}\" failed", job).c_str());
+    for (const auto& [key, value] : figures)
+        state.counters[key] = value;
+    for (Row row : rows) {
+        row.measured = row.figure(figures);
+        summary().push_back(row);
+    }
+}
+
+double at(const Figures& figures, std::string_view key) {
+    const auto found = figures.find(key);
+    return found == figures.end() ? -1 : found->second;
+}
+
+double ratio(const Figures& figures, std::string_view whole, std::string_view floor) {
+    return at(figures, whole) / at(figures, floor);
+}
+
+void GameLaunch(benchmark::State& state) {
+    measure(state, "launch",
+            {{"launch to the login buttons", "s", 1.0, [](const Figures& f) { return at(f, "launch_s"); }},
+             {"CPU on the still login screen", "% of a core", 2,
+              [](const Figures& f) { return at(f, "still_cpu_percent"); }}});
+}
+
+void GameFrames(benchmark::State& state) {
+    measure(state, "frames",
+            {{"replay: the game's work, 99th percentile", "ms", 0.5,
+              [](const Figures& f) { return at(f, "replay_work_p99_ms"); }},
+             {"replay: whole frame / driver alone", "times", 1.25,
+              [](const Figures& f) { return ratio(f, "replay_whole_ms", "replay_floor_ms"); }},
+             {"list of 1,000: the game's work, 99th percentile", "ms", 0.5,
+              [](const Figures& f) { return at(f, "list_work_p99_ms"); }},
+             {"list of 1,000: whole frame / driver alone", "times", 1.25,
+              [](const Figures& f) { return ratio(f, "list_whole_ms", "list_floor_ms"); }},
+             {"draw calls, most in any screen seen", "calls", 20,
+              [](const Figures& f) { return at(f, "most_draw_calls"); }},
+             {"loading the match", "s", 0.5, [](const Figures& f) { return at(f, "match_loading_s"); }},
+             {"loading the match: longest frame", "ms", 50,
+              [](const Figures& f) { return at(f, "match_loading_longest_frame_ms"); }},
+             {"peak memory, game and server", "MB", 350, [](const Figures& f) { return at(f, "peak_MB"); }}});
+}
+
+void GameMemory(benchmark::State& state) {
+    measure(state, "memory",
+            {{"growth from 5 to 50 quick games, beyond the reply cache", "MB", 0,
+              [](const Figures& f) { return at(f, "growth_beyond_cache_MB"); }}});
+}
+
+} // namespace
+
+BENCHMARK(GameLaunch)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(GameFrames)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(GameMemory)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace bench

@@ -1,0 +1,41 @@
+// The game's figures come from jobs that each run the whole game in a process of their own, since its singletons live
+// for the process. The benchmark starts itself again with "--job NAME" and reads back what the job measured.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bench {
+
+using Figures = std::map<std::string, double, std::less<>>;
+
+/// Runs the job in a child process. Empty when it failed.
+[[nodiscard]] Figures runJob(std::string_view name);
+
+/// The child's side: runs the job and prints its figures. Gives the exit code.
+int jobMain(std::string_view name);
+
+// The jobs.
+[[nodiscard]] Figures launchToLogin();
+[[nodiscard]] Figures busiestFrames();
+[[nodiscard]] Figures quickGameMemory();
+
+/// A line of the summary: a figure of the game beside its target.
+struct Row {
+    std::string what;
+    std::string unit;
+    double target = 0; ///< the most that passes
+    std::function<double(const Figures&)> figure;
+    double measured = 0;
+};
+
+/// Filled as the game's benchmarks run, and printed at the end.
+[[nodiscard]] std::vector<Row>& summary();
+
+/// VmHWM or VmRSS of this process, in MB.
+[[nodiscard]] double memoryMegabytes(std::string_view field);
+
+} // namespace bench

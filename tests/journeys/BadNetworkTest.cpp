@@ -1,0 +1,77 @@
+// A whole challenge against a house player on a bad line: one request of it is lost, loses its reply, is overtaken by
+// later ones, is cut short or is answered with rubbish. However that goes, a player who keeps tapping what is there
+// finishes the match, and ends with the same marks, coins and experience as on a good line.
+//
+// CI plays a seeded handful of requests for each fault. For every request of the match and every fault, list the
+// tests anew with the variable set, then run them:
+//     export PENVARRO_EVERY_REQUEST=1
+//     touch tests/journeys/BadNetworkTest.cpp && cmake --build build/release --target journeys_tests
+//     ctest --test-dir build/release -R BadNetwork --parallel 8
+#include "runtime/core/Random.hpp"
+#include "support/game/HouseMatch.hpp"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+namespace support {
+namespace {
+
+using Fault = ServerWire::Fault;
+
+/// The requests that a match against a house player makes on a good line, from the list to the results.
+constexpr std::size_t REQUESTS_OF_A_MATCH = 20;
+constexpr std::size_t SAMPLES_PER_FAULT = 3;
+
+const Outcome ON_A_GOOD_LINE{"XXXXX XXXXX XXXXX", 275, 25};
+
+TEST(BadNetwork, AGoodLineIsTheMeasure) {
+    GameDriver game;
+    game.enterAsGuest("Alice");
+    const std::size_t before = game.wire().arrived();
+    EXPECT_EQ(playAgainstTheHouse(game), ON_A_GOOD_LINE);
+    // The samples below must stay within the match.
+    EXPECT_GE(game.wire().arrived() - before, REQUESTS_OF_A_MATCH);
+}
+
+class BadNetwork : public testing::TestWithParam<std::tuple<Fault, std::size_t>> {};
+
+TEST_P(BadNetwork, TheMatchCanStillBeFinishedAndCountsOnce) {
+    const auto [fault, request] = GetParam();
+    GameDriver game;
+    game.enterAsGuest("Alice");
+    game.wire().spoil(request, fault);
+    EXPECT_EQ(playAgainstTheHouse(game), ON_A_GOOD_LINE);
+}
+
+std::vector<std::tuple<Fault, std::size_t>> sample() {
+    rt::Random random(1);
+    std::vector<std::tuple<Fault, std::size_t>> cases;
+    // Spread over the match, from a seeded start.
+    constexpr std::size_t STRIDE = REQUESTS_OF_A_MATCH / SAMPLES_PER_FAULT;
+    for (const Fault fault : ServerWire::ALL_FAULTS) {
+        const auto start = static_cast<std::size_t>(random.below(static_cast<int>(STRIDE)));
+        for (std::size_t count = 0; count < SAMPLES_PER_FAULT; ++count)
+            cases.emplace_back(fault, 1 + start + count * STRIDE);
+    }
+    return cases;
+}
+
+std::vector<std::tuple<Fault, std::size_t>> everyRequest() {
+    std::vector<std::tuple<Fault, std::size_t>> cases;
+    for (const Fault fault : ServerWire::ALL_FAULTS)
+        for (std::size_t request = 1; request <= REQUESTS_OF_A_MATCH; ++request)
+            cases.emplace_back(fault, request);
+    return cases;
+}
+
+std::string nameOf(const testing::TestParamInfo<std::tuple<Fault, std::size_t>>& info) {
+    constexpr std::array NAMES{"LostRequest", "LostReply", "Overtaken", "CutShort", "Rubbish"};
+    return fmt::format("{}{}", NAMES.at(static_cast<std::size_t>(std::get<0>(info.param))), std::get<1>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(On, BadNetwork,
+                         testing::ValuesIn(std::getenv("PENVARRO_EVERY_REQUEST") ? everyRequest() : sample()), nameOf);
+
+} // namespace
+} // namespace support
