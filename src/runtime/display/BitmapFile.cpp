@@ -5,20 +5,46 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+
 namespace rt {
 namespace {
 
-/// A few bytes of PNG can ask for gigabytes, so its size is looked at before it is decoded.
+/// The big-endian number in that many bytes from there.
+std::uint32_t numberAt(std::string_view bytes, std::size_t at, std::size_t length) {
+    std::uint32_t value = 0;
+    for (const char byte : bytes.substr(std::min(at, bytes.size()), length))
+        value = value << 8 | static_cast<unsigned char>(byte);
+    return value;
+}
+
+/// A few bytes of PNG or JPEG can ask for gigabytes, so a picture's size is looked at before it is decoded.
 bool isOversizedPng(std::string_view bytes) {
     constexpr std::size_t WIDTH_AT = 16;
     constexpr std::size_t HEIGHT_AT = 20;
-    const auto number = [&](std::size_t at) {
-        std::uint32_t value = 0;
-        for (const char byte : bytes.substr(at, 4))
-            value = value << 8 | static_cast<unsigned char>(byte);
-        return value;
-    };
-    return bytes.size() < HEIGHT_AT || number(WIDTH_AT) > Bitmap::MAX_SIDE || number(HEIGHT_AT) > Bitmap::MAX_SIDE;
+    return bytes.size() < HEIGHT_AT + 4 || numberAt(bytes, WIDTH_AT, 4) > Bitmap::MAX_SIDE ||
+           numberAt(bytes, HEIGHT_AT, 4) > Bitmap::MAX_SIDE;
+}
+
+/// A JPEG's size stands in its frame header, one of the segments that follow the first marker. Each segment is 0xFF,
+/// a marker and a length that counts itself; a file without a frame header has nothing to decode.
+bool isOversizedJpeg(std::string_view bytes) {
+    constexpr std::size_t HEADER = 9; // marker, length, precision, height and width
+    for (std::size_t at = 2; at + HEADER <= bytes.size();) {
+        if (static_cast<unsigned char>(bytes[at]) != 0xFF)
+            return true;
+        const std::uint32_t marker = numberAt(bytes, at + 1, 1);
+        const bool isFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (isFrame)
+            return numberAt(bytes, at + 5, 2) > Bitmap::MAX_SIDE || numberAt(bytes, at + 7, 2) > Bitmap::MAX_SIDE;
+        if (marker == 0xFF) // fill before a marker
+            ++at;
+        else if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) // markers without a segment
+            at += 2;
+        else
+            at += 2 + numberAt(bytes, at + 2, 2);
+    }
+    return true;
 }
 
 void startCodecs() {
@@ -34,7 +60,7 @@ std::optional<Bitmap> Bitmap::decode(std::string_view bytes) {
         SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
     if (source && IMG_isPNG(source.get()) && !isOversizedPng(bytes))
         return toBitmap(Surface(IMG_LoadPNG_RW(source.get())));
-    if (source && IMG_isJPG(source.get()))
+    if (source && IMG_isJPG(source.get()) && !isOversizedJpeg(bytes))
         return toBitmap(Surface(IMG_LoadJPG_RW(source.get())));
     return {};
 }

@@ -18,6 +18,7 @@ using rt::TouchPhase;
 
 TEST_F(MenuElements, TheFixtureScreenAnswersTouchesAndKeysAndThenStandsStill) {
     mScreen = support::FixtureScreen::open(mTest, mAssets, "elements");
+    ASSERT_TRUE(mScreen->mIsLoaded);
     mScreen->fillList("list", 8);
     EXPECT_EQ(tap("play"), Actions{"play"});
     EXPECT_EQ(tap("sliced", {0.02, 0.5}), Actions{"friends"});

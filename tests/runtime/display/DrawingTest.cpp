@@ -1,7 +1,9 @@
 // What comes back from the real renderer.
 #include "runtime/assets/Xml.hpp"
+#include "runtime/core/Files.hpp"
 #include "runtime/display/MovieClip.hpp"
 #include "runtime/display/QuadBatch.hpp"
+#include "support/runtime/TempFolder.hpp"
 #include "support/runtime/TestStage.hpp"
 
 #include <gmock/gmock.h>
@@ -181,6 +183,38 @@ TEST(Bitmap, StretchesThenErasesThroughAMask) {
     EXPECT_EQ(picture.pixel(10, 79), OPAQUE | BLUE);
     EXPECT_EQ(picture.pixel(79, 10), 0U);
     EXPECT_EQ(picture.pixel(-1, 80), 0U);
+}
+
+TEST(Bitmap, DecodesNoPictureThatClaimsMoreThanItCanHold) {
+    // 8 x 8 grey, with its frame header after two other segments.
+    const std::string jpeg(
+        "\xFF\xD8\xFF\xE0\x00\x10\x4A\x46\x49\x46\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00\xFF\xDB\x00\x43\x00"
+        "\x10\x0B\x0C\x0E\x0C\x0A\x10\x0E\x0D\x0E\x12\x11\x10\x13\x18\x28\x1A\x18\x16\x16\x18\x31\x23\x25\x1D"
+        "\x28\x3A\x33\x3D\x3C\x39\x33\x38\x37\x40\x48\x5C\x4E\x40\x44\x57\x45\x37\x38\x50\x6D\x51\x57\x5F\x62"
+        "\x67\x68\x67\x3E\x4D\x71\x79\x70\x64\x78\x5C\x65\x67\x63\xFF\xC0\x00\x0B\x08\x00\x08\x00\x08\x01\x01"
+        "\x11\x00\xFF\xC4\x00\x14\x00\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x04\xFF"
+        "\xC4\x00\x14\x10\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\xFF\xDA\x00\x08"
+        "\x01\x01\x00\x00\x3F\x00\x6B\xFF\xD9",
+        159);
+    const support::TempFolder folder;
+    ASSERT_TRUE(Bitmap(8, 8, OPAQUE | RED).savePng(folder.path() / "red.png"));
+    const std::string png = readFile(folder.path() / "red.png").value();
+
+    // Where the low bytes of height and width stand.
+    const std::size_t jpegFrame = jpeg.find("\xFF\xC0");
+    const std::pair<std::string, std::array<std::size_t, 2>> filesAndSides[] = {{jpeg, {jpegFrame + 5, jpegFrame + 7}},
+                                                                                {png, {22, 18}}};
+    for (const auto& [file, sides] : filesAndSides) {
+        const std::optional<Bitmap> honest = Bitmap::decode(file);
+        ASSERT_TRUE(honest);
+        EXPECT_EQ(honest->width(), 8);
+        std::string boastful = file; // 60,000 pixels square: 10 GB once decoded
+        for (const std::size_t side : sides) {
+            boastful.at(side) = '\xEA';
+            boastful.at(side + 1) = '\x60';
+        }
+        EXPECT_FALSE(Bitmap::decode(boastful));
+    }
 }
 
 } // namespace
