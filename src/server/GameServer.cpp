@@ -6,10 +6,19 @@
 
 #include <fcntl.h>
 #include <microhttpd.h>
+#include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <chrono>
+#include <limits>
+#include <optional>
+#include <thread>
+#include <unordered_map>
+#include <vector>
 
 namespace server {
 
@@ -21,6 +30,11 @@ constexpr std::string_view SCRIPT_PATH = "/games/zarn/server.php";
 constexpr std::size_t CONNECTION_MEMORY_BYTES = std::size_t{64} * 1024;
 constexpr unsigned MAX_CONNECTIONS = 4096;
 constexpr unsigned IDLE_TIMEOUT_SECONDS = 120;
+
+/// How long changes wait for others to share their sync to disk, a round at a time: a small part of what the sync
+/// takes.
+constexpr std::chrono::microseconds GATHERING_WAIT{150};
+constexpr int MAX_GATHERING_ROUNDS = 16;
 
 MHD_Result send(MHD_Connection* connection, unsigned status, MHD_Response* response, const char* contentType) {
     if (response == nullptr)
@@ -65,20 +79,41 @@ bool isAuthority(std::string_view text) {
     return !text.empty() && text.find_first_not_of(ALLOWED) == std::string_view::npos;
 }
 
-/// One thread polls every connection and runs the commands one after another, as SQLite would
-/// have them do anyway.
+/// One thread polls every connection and runs the commands one after another, as SQLite would have them do anyway.
+/// After each round of polling it settles what that round's commands changed, and only then lets their answers go:
+/// turns that arrive together cost one sync to disk between them.
 class HttpServer final : public GameServer {
 public:
     HttpServer(WebFolder files, std::unique_ptr<Service> service, const std::string& host, Listener listener)
         : mFiles(std::move(files)), mService(std::move(service)), mPort(listener.port),
-          mUrl("http://" + authority(host, listener.port)),
-          mDaemon(MHD_start_daemon(MHD_USE_AUTO_INTERNAL_THREAD | MHD_USE_ITC, 0, nullptr, nullptr, onRequest, this,
-                                   MHD_OPTION_LISTEN_SOCKET, listener.socket, MHD_OPTION_CONNECTION_MEMORY_LIMIT,
-                                   CONNECTION_MEMORY_BYTES, MHD_OPTION_CONNECTION_LIMIT, MAX_CONNECTIONS,
-                                   MHD_OPTION_CONNECTION_TIMEOUT, IDLE_TIMEOUT_SECONDS, MHD_OPTION_END),
-                  MHD_stop_daemon) {}
+          mUrl("http://" + authority(host, listener.port)), mWake(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
+          mDaemon(MHD_start_daemon(MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME, 0, nullptr, nullptr, onRequest, this,
+                                   MHD_OPTION_NOTIFY_COMPLETED, onCompleted, this, MHD_OPTION_LISTEN_SOCKET,
+                                   listener.socket, MHD_OPTION_CONNECTION_MEMORY_LIMIT, CONNECTION_MEMORY_BYTES,
+                                   MHD_OPTION_CONNECTION_LIMIT, MAX_CONNECTIONS, MHD_OPTION_CONNECTION_TIMEOUT,
+                                   IDLE_TIMEOUT_SECONDS, MHD_OPTION_END),
+                  MHD_stop_daemon) {
+        if (mDaemon && mWake >= 0)
+            mLoop = std::jthread([this](const std::stop_token& stop) { run(stop); });
+    }
 
-    [[nodiscard]] bool isRunning() const { return mDaemon != nullptr; }
+    HttpServer(const HttpServer&) = delete;
+    HttpServer& operator=(const HttpServer&) = delete;
+
+    ~HttpServer() override {
+        if (mLoop.joinable()) {
+            mLoop.request_stop();
+            const std::uint64_t one = 1;
+            std::ignore = write(mWake, &one, sizeof one);
+            mLoop.join();
+            // The last round's answers were let go but not yet sent.
+            MHD_run(mDaemon.get());
+        }
+        if (mWake >= 0)
+            close(mWake);
+    }
+
+    [[nodiscard]] bool isRunning() const { return mLoop.joinable(); }
     [[nodiscard]] std::uint16_t port() const override { return mPort; }
     [[nodiscard]] std::string url() const override { return mUrl; }
 
@@ -97,17 +132,82 @@ private:
         return static_cast<HttpServer*>(self)->serve(connection, path);
     }
 
+    static void onCompleted(void* self, MHD_Connection* connection, void** /*progress*/,
+                            MHD_RequestTerminationCode /*why*/) {
+        static_cast<HttpServer*>(self)->mHeld.erase(connection);
+    }
+
+    void run(const std::stop_token& stop) {
+        const int events = MHD_get_daemon_info(mDaemon.get(), MHD_DAEMON_INFO_EPOLL_FD)->epoll_fd;
+        // Resumed connections are served by the next run, which nothing else may wake.
+        bool hasResumed = false;
+        while (!stop.stop_requested()) {
+            if (!hasResumed)
+                waitForEvents(events, timeoutOfConnections());
+            MHD_run(mDaemon.get());
+            // A change costs a sync to disk. Those that arrive while one waits for it share that sync.
+            for (int round = 0; !mSuspended.empty() && round < MAX_GATHERING_ROUNDS; ++round) {
+                if (!waitForEvents(events, GATHERING_WAIT))
+                    break;
+                MHD_run(mDaemon.get());
+            }
+            hasResumed = letHeldAnswersGo();
+        }
+    }
+
+    /// Until a connection is due to time out; none while none is.
+    [[nodiscard]] std::optional<std::chrono::milliseconds> timeoutOfConnections() const {
+        MHD_UNSIGNED_LONG_LONG milliseconds = 0;
+        if (MHD_get_timeout(mDaemon.get(), &milliseconds) != MHD_YES)
+            return std::nullopt;
+        return std::chrono::milliseconds(
+            std::min<MHD_UNSIGNED_LONG_LONG>(milliseconds, std::numeric_limits<int>::max()));
+    }
+
+    /// False when the time ran out first. No timeout waits for as long as it takes.
+    bool waitForEvents(int events, std::optional<std::chrono::nanoseconds> timeout) const {
+        std::array<pollfd, 2> ready{{{events, POLLIN, 0}, {mWake, POLLIN, 0}}};
+        timespec limit{};
+        if (timeout) {
+            const auto seconds = std::chrono::floor<std::chrono::seconds>(*timeout);
+            limit = {seconds.count(), (*timeout - seconds).count()};
+        }
+        return ppoll(ready.data(), ready.size(), timeout ? &limit : nullptr, nullptr) > 0;
+    }
+
     MHD_Result serve(MHD_Connection* connection, std::string_view path) {
         if (path == SCRIPT_PATH) {
+            // Called again once the connection has been resumed.
+            if (auto held = mHeld.extract(connection))
+                return sendAnswer(connection, std::move(held.mapped()));
             Answer answer = mService->answer(queryOf(connection), originOf(connection));
-            return send(connection, answer.isFailure ? MHD_HTTP_SERVICE_UNAVAILABLE : MHD_HTTP_OK,
-                        textResponse(std::move(answer.body)), "application/json");
+            if (!answer.isHeld)
+                return sendAnswer(connection, std::move(answer));
+            mHeld.insert_or_assign(connection, std::move(answer));
+            mSuspended.push_back(connection);
+            MHD_suspend_connection(connection);
+            return MHD_YES;
         }
         if (const std::filesystem::path* file = mFiles.find(path)) {
             if (MHD_Response* response = fileResponse(*file))
                 return send(connection, MHD_HTTP_OK, response, contentTypeOf(*file));
         }
         return send(connection, MHD_HTTP_NOT_FOUND, textResponse("Not found.\n"), "text/plain");
+    }
+
+    static MHD_Result sendAnswer(MHD_Connection* connection, Answer answer) {
+        return send(connection, answer.isFailure ? MHD_HTTP_SERVICE_UNAVAILABLE : MHD_HTTP_OK,
+                    textResponse(std::move(answer.body)), "application/json");
+    }
+
+    /// Whether any connection was resumed.
+    bool letHeldAnswersGo() {
+        if (!mService->settle())
+            for (auto& [connection, answer] : mHeld)
+                answer = Service::failure();
+        for (MHD_Connection* connection : mSuspended)
+            MHD_resume_connection(connection);
+        return !std::exchange(mSuspended, {}).empty();
     }
 
     /// The address that we listen on, such as 0.0.0.0, may mean nothing to the client.
@@ -120,8 +220,13 @@ private:
     std::unique_ptr<Service> mService;
     std::uint16_t mPort;
     std::string mUrl;
-    // Last: its thread uses all of the above from the moment it starts until it is stopped.
+    /// Answers that wait for their changes to reach the disk, and the connections that wait for them.
+    std::unordered_map<MHD_Connection*, Answer> mHeld;
+    std::vector<MHD_Connection*> mSuspended;
+    int mWake; ///< an eventfd that ends the wait of the loop
     std::unique_ptr<MHD_Daemon, decltype(&MHD_stop_daemon)> mDaemon;
+    // Last: it uses all of the above from the moment it starts until it is joined.
+    std::jthread mLoop;
 };
 
 } // namespace

@@ -62,14 +62,45 @@ Answer Service::answer(const Query& query, std::string_view origin) {
     const Command* command = findCommand(request.text("cmd"));
     if (command == nullptr)
         return {refuse(query.contains("cmd") ? "unknown command" : "cmd is missing").dump()};
+    // Once changes are waiting, whatever comes next may read them, and must wait with them.
+    const bool joinsBatch = mBatch != nullptr || command->access == Command::Access::Changes;
+    if (joinsBatch && mIsBatchLost)
+        return failure();
     try {
         if (auto complaint = checkKeys(*command, request))
             return {refuse(*complaint).dump()};
-        return {carryOut(*command, request, origin)};
-    } catch (const std::exception& failure) {
-        fmt::print(stderr, "server: {} failed: {}\n", command->name, failure.what());
-        return {refuse("the server cannot reach its database").dump(), true};
+        if (joinsBatch && !mBatch)
+            mBatch = std::make_unique<Transaction>(mWorld->database, Transaction::Mode::Write);
+        return {.body = carryOut(*command, request, origin), .isHeld = joinsBatch};
+    } catch (const std::exception& problem) {
+        fmt::print(stderr, "server: {} failed: {}\n", command->name, problem.what());
+        // SQLite may have rolled back the whole batch, and with it the commands before this one.
+        mIsBatchLost = mBatch && !mWorld->database.isInTransaction();
+        Answer answer = failure();
+        answer.isHeld = mBatch != nullptr;
+        return answer;
     }
+}
+
+bool Service::settle() {
+    if (!mBatch)
+        return true;
+    bool isSettled = !mIsBatchLost;
+    try {
+        // Left alone, a batch of refusals would still write to the file.
+        if (isSettled && mHasChanges)
+            mBatch->commit();
+    } catch (const std::exception& problem) {
+        fmt::print(stderr, "server: a commit failed: {}\n", problem.what());
+        isSettled = false;
+    }
+    mBatch.reset();
+    mIsBatchLost = mHasChanges = false;
+    return isSettled;
+}
+
+Answer Service::failure() {
+    return {refuse("the server cannot reach its database").dump(), true};
 }
 
 std::string Service::carryOut(const Command& command, const Request& request, std::string_view origin) {
@@ -103,6 +134,7 @@ std::string Service::carryOut(const Command& command, const Request& request, st
     if (changes)
         world.replies.add(request, body);
     transaction.commit();
+    mHasChanges = mHasChanges || changes;
     return body;
 }
 

@@ -88,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 id->second += "-" + std::to_string(inputs);
 
         const server::Answer answer = service->answer(query, "http://localhost");
-        require(!answer.isFailure, "no request makes the database fail");
+        require(!answer.isFailure && service->settle(), "no request makes the database fail");
         const Json reply = parse(answer.body);
         checkReply(reply);
         lastId = toText(member(has(reply, "games") ? element(member(reply, "games"), 0) : reply, "id"), lastId);

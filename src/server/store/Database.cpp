@@ -31,18 +31,24 @@ SQLite::Statement& Database::prepared(const char* sql) {
     return mStatements.try_emplace(sql, mConnection, sql).first->second;
 }
 
-Transaction::Transaction(Database& database, Mode mode) : mDatabase(database) {
-    // A writer takes the lock first, so that what it reads cannot be changed by another process.
-    mDatabase.run(mode == Mode::Write ? "BEGIN IMMEDIATE" : "BEGIN");
+bool Database::isInTransaction() const {
+    return sqlite3_get_autocommit(mConnection.getHandle()) == 0;
+}
+
+Transaction::Transaction(Database& database, Mode mode) : mDatabase(database), mIsNested(database.isInTransaction()) {
+    if (mIsNested)
+        mDatabase.run("SAVEPOINT nested");
+    else // A writer takes the lock first, so that what it reads cannot be changed by another process.
+        mDatabase.run(mode == Mode::Write ? "BEGIN IMMEDIATE" : "BEGIN");
 }
 
 Transaction::~Transaction() {
     if (mIsOpen)
-        mDatabase.mConnection.tryExec("ROLLBACK");
+        mDatabase.mConnection.tryExec(mIsNested ? "ROLLBACK TO nested; RELEASE nested" : "ROLLBACK");
 }
 
 void Transaction::commit() {
-    mDatabase.run("COMMIT");
+    mDatabase.run(mIsNested ? "RELEASE nested" : "COMMIT");
     mIsOpen = false;
 }
 

@@ -61,6 +61,9 @@ public:
     void runScript(const std::string& sql) { mConnection.exec(sql); }
     [[nodiscard]] std::int64_t lastInsertedKey() const { return mConnection.getLastInsertRowid(); }
 
+    /// False also once SQLite has rolled back a transaction by itself, as it may after a failed write.
+    [[nodiscard]] bool isInTransaction() const;
+
 private:
     friend class Transaction;
 
@@ -70,7 +73,8 @@ private:
     std::unordered_map<const char*, SQLite::Statement> mStatements;
 };
 
-/// Rolls back unless it was committed.
+/// Rolls back unless it was committed. Inside another transaction it is a savepoint of that one, so that it can be
+/// undone alone, and its commit reaches the disk with the outer one.
 class Transaction {
 public:
     enum class Mode { Read, Write };
@@ -84,6 +88,7 @@ public:
 
 private:
     Database& mDatabase;
+    bool mIsNested;
     bool mIsOpen = true;
 };
 

@@ -1,0 +1,91 @@
+// Commands that come together share one commit, and nothing of them is answered or seen before it.
+
+#include "server/Service.hpp"
+
+#include "support/runtime/TempFolder.hpp"
+#include "support/server/Client.hpp"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <gtest/gtest.h>
+
+namespace server {
+namespace {
+
+using rt::Json;
+using support::Client;
+
+constexpr int START_COINS = 250;
+
+class Batches : public testing::Test {
+protected:
+    static std::unique_ptr<Service> open(const std::filesystem::path& file) {
+        std::string error;
+        auto opened = Service::open({.database = file, .seed = 1}, {}, error);
+        if (!opened)
+            throw std::runtime_error(error);
+        return opened;
+    }
+
+    /// What another process finds in the file.
+    std::int64_t storedCoins(const std::string& id) {
+        SQLite::Statement coins(watcher, "SELECT coins FROM users WHERE id = ?");
+        coins.bind(1, id);
+        return coins.executeStep() ? coins.getColumn(0).getInt64() : -1;
+    }
+
+    support::TempFolder folder;
+    std::unique_ptr<Service> service = open(folder / "server.db");
+    SQLite::Database watcher{(folder / "server.db").string(), SQLite::OPEN_READWRITE};
+    Client ann{"", "ann"};
+    Client bob{"", "bob"};
+};
+
+TEST_F(Batches, ChangesAreHeldUntilSettledAndRefusalsAmongThemLeaveNoTrace) {
+    const Answer gain = service->answer(ann.query("gainCoins", {{"coins", "5"}}), "");
+    EXPECT_TRUE(gain.isHeld);
+    EXPECT_EQ(storedCoins("ann"), -1) << "not committed yet";
+
+    const Answer list = service->answer(ann.query("challengeData"), "");
+    EXPECT_TRUE(list.isHeld) << "it has read what is not on disk yet";
+    EXPECT_EQ(Json::parse(list.body)["userdata"]["coins"], START_COINS + 5);
+
+    const Answer refused = service->answer(
+        bob.query("challenge", {{"friendID", "bob"}, {"friendName", ""}, {"state", R"({"maxrounds":3})"}}), "");
+    EXPECT_EQ(Json::parse(refused.body)["status"], false);
+
+    ASSERT_TRUE(service->settle());
+    EXPECT_EQ(storedCoins("ann"), START_COINS + 5);
+    EXPECT_EQ(storedCoins("bob"), -1) << "the refusal took back the account that it had opened";
+    EXPECT_FALSE(service->answer(ann.query("challengeData"), "").isHeld);
+}
+
+TEST_F(Batches, AFailedCommitTakesNoneOfItsChangesAndTheyCanBeSentAgain) {
+    // A deferred key is checked at the commit, which then fails.
+    watcher.exec("CREATE TABLE audit (user INTEGER REFERENCES users DEFERRABLE INITIALLY DEFERRED);"
+                 "CREATE TRIGGER audited AFTER INSERT ON replies BEGIN INSERT INTO audit VALUES (-1); END");
+    const auto gain = ann.query("gainCoins", {{"coins", "5"}});
+    EXPECT_TRUE(service->answer(gain, "").isHeld);
+    EXPECT_TRUE(service->answer(bob.query("gainCoins", {{"coins", "7"}}), "").isHeld);
+    EXPECT_FALSE(service->settle());
+    EXPECT_EQ(storedCoins("ann"), -1);
+    EXPECT_EQ(storedCoins("bob"), -1);
+
+    watcher.exec("DROP TRIGGER audited");
+    EXPECT_EQ(Json::parse(service->answer(gain, "").body)["userdata"]["coins"], START_COINS + 5);
+    ASSERT_TRUE(service->settle());
+    EXPECT_EQ(storedCoins("ann"), START_COINS + 5);
+}
+
+TEST_F(Batches, ACommandThatFailsTakesOnlyItselfBack) {
+    watcher.exec("CREATE TRIGGER jammed BEFORE INSERT ON replies WHEN NEW.user_id = 'bob' "
+                 "BEGIN SELECT RAISE(ABORT, 'disk trouble'); END");
+    EXPECT_FALSE(service->answer(ann.query("gainCoins", {{"coins", "5"}}), "").isFailure);
+    EXPECT_TRUE(service->answer(bob.query("gainCoins", {{"coins", "7"}}), "").isFailure);
+    EXPECT_FALSE(service->answer(ann.query("gainCoins", {{"coins", "1"}}), "").isFailure);
+    ASSERT_TRUE(service->settle());
+    EXPECT_EQ(storedCoins("ann"), START_COINS + 6);
+    EXPECT_EQ(storedCoins("bob"), -1);
+}
+
+} // namespace
+} // namespace server
