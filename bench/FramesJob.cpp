@@ -60,11 +60,15 @@ public:
         mGame.stage().stage().draw(mBatch);
         frames.work.push_back(since(start));
 
+        // Each drawing is waited for, since the driver may draw in threads of its own while the next frame is made.
+        runtime.finishDrawing();
         start = SteadyClock::now();
         runtime.draw();
+        runtime.finishDrawing();
         frames.whole += advanced + since(start);
         start = SteadyClock::now();
         runtime.drawAgain();
+        runtime.finishDrawing();
         frames.floor += since(start);
         frames.mostCalls = std::max(frames.mostCalls, runtime.lastFrame().calls().size());
         mMostCalls = std::max(mMostCalls, frames.mostCalls);

@@ -43,6 +43,8 @@ Renderer::Renderer(SDL_Renderer* renderer) : mRenderer(renderer, SDL_DestroyRend
     // and they pile up in memory, hundreds of megabytes a minute. A flush has them drawn.
     SDL_RendererInfo driver{};
     SDL_GetRendererInfo(renderer, &driver);
+    if (std::string_view(driver.name).starts_with("opengl"))
+        mFinish = reinterpret_cast<decltype(glFinish)*>(SDL_GL_GetProcAddress("glFinish"));
     const char* video = SDL_GetCurrentVideoDriver();
     if (std::string_view(driver.name).starts_with("opengl") && video && std::string_view(video) == "offscreen")
         mFlush = reinterpret_cast<decltype(glFlush)*>(SDL_GL_GetProcAddress("glFlush"));
@@ -120,6 +122,12 @@ void Renderer::upload(TexturePage& page) {
 void Renderer::uploadNextPage() {
     if (const auto page = TexturePage::takeNextUpload())
         upload(*page);
+}
+
+void Renderer::finish() {
+    SDL_RenderFlush(mRenderer.get());
+    if (mFinish)
+        mFinish();
 }
 
 Bitmap Renderer::readPixels() {

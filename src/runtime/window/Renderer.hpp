@@ -24,6 +24,8 @@ public:
     /// What has been drawn and not yet presented.
     [[nodiscard]] Bitmap readPixels();
     void present();
+    /// Waits until the driver has carried out everything that it was sent.
+    void finish();
 
     /// Uploads one of the pages that are waiting for it.
     void uploadNextPage();
@@ -35,6 +37,7 @@ private:
 
     std::shared_ptr<SDL_Renderer> mRenderer;
     void (*mFlush)() = nullptr; ///< set where presenting leaves the frame undrawn
+    void (*mFinish)() = nullptr;
     int mWidth = 0;
     int mHeight = 0;
     std::vector<int> mIndices;

@@ -115,6 +115,11 @@ void Runtime::drawAgain() {
     mWindow->renderer().present();
 }
 
+void Runtime::finishDrawing() {
+    if (window())
+        mWindow->renderer().finish();
+}
+
 Bitmap Runtime::capture() {
     if (!window())
         return {};

@@ -48,6 +48,8 @@ public:
     /// Sends the last frame to the GPU again as it stands, with nothing advanced, laid out or batched: what drawing a
     /// frame costs the driver alone, for the benchmark to compare with.
     void drawAgain();
+    /// Waits until the GPU has drawn what it was sent.
+    void finishDrawing();
     /// Draws the stage and reads it back.
     [[nodiscard]] Bitmap capture();
 
