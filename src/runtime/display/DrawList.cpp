@@ -104,17 +104,27 @@ void DrawList::add(const Material& material, std::span<const Vertex> vertices, c
 }
 
 DrawList::Call& DrawList::callFor(const Material& material, const std::optional<Rect>& clip, const Rect& area) {
+    // A quad that starts a call of its own goes in just after the last call that lies under it, not at the end, so
+    // that the quads of its material that come after it can still join it: a row of cards, each a picture between
+    // its background and its text, then costs two calls a card and not four.
+    std::size_t position = 0;
     for (std::size_t i = mUsed; i-- > 0;) {
         Call& call = mCalls[i];
         if (call.material == material && call.clip == clip)
             return call;
-        if (std::ranges::any_of(call.covered, [&](const Rect& covered) { return overlap(covered, area); }))
+        if (std::ranges::any_of(call.covered, [&](const Rect& covered) { return overlap(covered, area); })) {
+            position = i + 1;
             break;
+        }
     }
 
     if (mUsed == mCalls.size())
         mCalls.emplace_back();
-    Call& call = mCalls[mUsed++];
+    const auto first = mCalls.begin() + static_cast<std::ptrdiff_t>(position);
+    const auto spare = mCalls.begin() + static_cast<std::ptrdiff_t>(mUsed);
+    std::rotate(first, spare, spare + 1);
+    ++mUsed;
+    Call& call = *first;
     call.material = material;
     call.clip = clip;
     return call;

@@ -155,6 +155,28 @@ TEST_F(Drawing, MergesDrawCallsOnlyWhereTheOrderAllows) {
     EXPECT_EQ(mTest.runtime().lastFrame().calls().size(), 3U);
 }
 
+TEST_F(Drawing, ARowOfCardsCostsTwoCallsACardWhateverLiesBetweenItsLayers) {
+    // Each card: a background, a picture on it from a page of its own, a frame over the picture, a label over that.
+    const TexturePtr art = solid(RED);
+    const TexturePtr picture = solid(BLUE);
+    const TexturePtr font = solid(GREEN);
+    constexpr int CARDS = 4;
+    for (int x = 0; x < CARDS * 50; x += 50) {
+        mStage.makeChild<Image>(art)->setPosition(x, 0);
+        mStage.makeChild<Image>(picture)->setPosition(x + 5, 5);
+        mStage.makeChild<Image>(art)->setPosition(x + 10, 10);
+        mStage.makeChild<Image>(font)->setPosition(x + 15, 15);
+    }
+    const Bitmap shown = mTest.capture();
+    for (int x = 0; x < CARDS * 50; x += 50) {
+        EXPECT_THAT(shown.pixel(x + 7, 7), Shows(BLUE));
+        EXPECT_THAT(shown.pixel(x + 12, 12), Shows(RED));
+        EXPECT_THAT(shown.pixel(x + 17, 17), Shows(GREEN));
+    }
+    // The labels all join one call, the last; after the first card, each adds a call of art and one of its picture.
+    EXPECT_EQ(mTest.runtime().lastFrame().calls().size(), 2U * CARDS + 2);
+}
+
 TEST_F(Drawing, SkipsAFrameThatLooksLikeTheLast) {
     const auto clip = mStage.makeChild<MovieClip>(std::vector{solid(RED), solid(GREEN)}, 1);
     clip->setLoop(false);
