@@ -1,10 +1,14 @@
 // Memory after 5 quick games and after 50: apart from the replies that the request queue keeps for the whole run,
-// nothing should grow.
+// nothing should grow. The embedded server's database cache, which fills up to its bound as the database grows, and the
+// test driver's notes of every request grow too, and are taken off.
 #include "Jobs.hpp"
 #include "engine/Network/RequestQueue.hpp"
 #include "support/game/Fixtures.hpp"
 #include "support/game/HouseMatch.hpp"
 #include "zarnchallenge/ZarnChallenge.hpp"
+
+#include <malloc.h>
+#include <sqlite3.h>
 
 namespace bench {
 
@@ -34,6 +38,12 @@ void playAQuickGame(support::GameDriver& game) {
     }
 }
 
+/// What the program has allocated and not freed, which unlike the resident size does not wait for the allocator to
+/// hand pages back.
+double heapMegabytes() {
+    return static_cast<double>(mallinfo2().uordblks) / BYTES_PER_MB;
+}
+
 double cacheMegabytes() {
     return static_cast<double>(engine::RequestQueue::getInstance().cachedBytes()) / BYTES_PER_MB;
 }
@@ -50,13 +60,21 @@ Figures quickGameMemory() {
             return {};
         if (played == FEW_GAMES) {
             figures["after_5_MB"] = memoryMegabytes("VmRSS");
+            figures["heap_after_5_MB"] = heapMegabytes();
+            figures["driver_notes_after_5_MB"] = static_cast<double>(game.wire().notedBytes()) / BYTES_PER_MB;
+            figures["database_after_5_MB"] = static_cast<double>(sqlite3_memory_used()) / BYTES_PER_MB;
             figures["cache_after_5_MB"] = cacheMegabytes();
         }
     }
     figures["after_50_MB"] = memoryMegabytes("VmRSS");
+    figures["heap_after_50_MB"] = heapMegabytes();
+    figures["driver_notes_after_50_MB"] = static_cast<double>(game.wire().notedBytes()) / BYTES_PER_MB;
+    figures["database_after_50_MB"] = static_cast<double>(sqlite3_memory_used()) / BYTES_PER_MB;
     figures["cache_after_50_MB"] = cacheMegabytes();
-    figures["growth_beyond_cache_MB"] =
-        figures["after_50_MB"] - figures["after_5_MB"] - (figures["cache_after_50_MB"] - figures["cache_after_5_MB"]);
+    const auto growth = [&](const std::string& what) {
+        return figures[what + "_after_50_MB"] - figures[what + "_after_5_MB"];
+    };
+    figures["growth_beyond_cache_MB"] = growth("heap") - growth("cache") - growth("driver_notes") - growth("database");
     return figures;
 }
 

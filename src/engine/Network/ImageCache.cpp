@@ -21,11 +21,14 @@ void ImageCache::addImage(const std::string& name, std::string bytes) {
 }
 
 std::size_t ImageCache::bytes() const {
+    // Each entry is a node of the table, with its hash and a link, and a slot of the table's array.
+    constexpr std::size_t PER_ENTRY = 3 * sizeof(void*);
     std::size_t total = 0;
     for (const auto& [name, image] : mImages)
-        total += name.size() + image.pixels().size() * sizeof(std::uint32_t);
+        total += sizeof(std::pair<const std::string, rt::Bitmap>) + PER_ENTRY + name.capacity() +
+                 image.pixels().size() * sizeof(std::uint32_t);
     for (const auto& [name, data] : mData)
-        total += name.size() + data.size();
+        total += sizeof(std::pair<const std::string, std::string>) + PER_ENTRY + name.capacity() + data.capacity();
     return total;
 }
 
