@@ -22,19 +22,35 @@ void setParameter(GLenum name, GLfloat value) {
 
 } // namespace
 
-GpuTexture::GpuTexture(const std::shared_ptr<SDL_Renderer>& renderer, std::span<const Bitmap> levels)
+GpuTexture::GpuTexture(const std::shared_ptr<SDL_Renderer>& renderer, int width, int height)
     : mRenderer(renderer),
-      mTexture(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, levels[0].width(),
-                                 levels[0].height())) {
-    if (!mTexture || SDL_UpdateTexture(mTexture, nullptr, levels[0].pixels().data(), levels[0].width() * 4) != 0) {
+      mTexture(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height)) {
+    if (!mTexture) {
         log::warning("Cannot make a texture: {}", SDL_GetError());
         return;
     }
     SDL_RendererInfo driver{};
     SDL_GetRendererInfo(renderer.get(), &driver);
     mIsOpenGl = std::string_view(driver.name) == "opengl";
+}
+
+bool GpuTexture::send(std::span<const Bitmap> levels, int rows) {
+    const Bitmap& full = levels[0];
+    if (!mTexture || mRowsSent >= full.height())
+        return true;
+    const SDL_Rect slice{0, mRowsSent, full.width(), std::min(rows, full.height() - mRowsSent)};
+    const std::uint32_t* first = full.pixels().data() + static_cast<std::ptrdiff_t>(mRowsSent) * full.width();
+    if (SDL_UpdateTexture(mTexture, &slice, first, full.width() * 4) != 0) {
+        log::warning("Cannot fill a texture: {}", SDL_GetError());
+        mRowsSent = full.height();
+        return true;
+    }
+    mRowsSent += slice.h;
+    if (mRowsSent < full.height())
+        return false;
     if (mIsOpenGl && levels.size() > 1)
         addMipmaps(levels);
+    return true;
 }
 
 GpuTexture::~GpuTexture() {

@@ -13,14 +13,17 @@ namespace rt {
 
 class GpuTexture {
 public:
-    /// The levels are premultiplied, each half the size of the one before.
-    GpuTexture(const std::shared_ptr<SDL_Renderer>& renderer, std::span<const Bitmap> levels);
+    /// A texture of that size in pixels, with nothing sent to it yet.
+    GpuTexture(const std::shared_ptr<SDL_Renderer>& renderer, int width, int height);
     GpuTexture(const GpuTexture&) = delete;
     GpuTexture& operator=(const GpuTexture&) = delete;
     ~GpuTexture();
 
     /// Null when the upload failed or the renderer has gone.
     [[nodiscard]] SDL_Texture* handle() const { return mRenderer.expired() ? nullptr : mTexture; }
+    /// Sends the next rows of the full-size level, and the smaller levels along with its last rows. The levels are
+    /// premultiplied, each half the size of the one before. Returns true once all of them have been sent.
+    bool send(std::span<const Bitmap> levels, int rows);
     void setSmoothing(bool smoothing);
 
 private:
@@ -28,6 +31,7 @@ private:
 
     std::weak_ptr<SDL_Renderer> mRenderer;
     SDL_Texture* mTexture;
+    int mRowsSent = 0;
     bool mIsOpenGl = false;
     bool mHasMipmaps = false;
     std::optional<bool> mSmoothing;

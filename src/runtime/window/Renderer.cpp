@@ -115,13 +115,28 @@ SDL_Texture* Renderer::prepare(const Material& material, bool isOpaque) {
 }
 
 void Renderer::upload(TexturePage& page) {
+    uploadSome(page, page.height());
+}
+
+bool Renderer::uploadSome(TexturePage& page, int rows) {
+    if (page.mLevels.empty())
+        return true;
     if (!page.mUploaded)
-        page.mUploaded = std::make_shared<GpuTexture>(mRenderer, std::exchange(page.mLevels, {}));
+        page.mUploaded = std::make_shared<GpuTexture>(mRenderer, page.width(), page.height());
+    if (!page.mUploaded->send(page.mLevels, rows))
+        return false;
+    page.mLevels = {};
+    return true;
 }
 
 void Renderer::uploadNextPage() {
-    if (const auto page = TexturePage::takeNextUpload())
-        upload(*page);
+    // About 4 MB a frame, a few milliseconds even for a driver that renders in software.
+    constexpr int BYTES_PER_FRAME = 4 << 20;
+    if (mUploading && !uploadSome(*mUploading, std::max(1, BYTES_PER_FRAME / (mUploading->width() * 4))))
+        return;
+    mUploading = TexturePage::takeNextUpload();
+    if (mUploading && uploadSome(*mUploading, std::max(1, BYTES_PER_FRAME / (mUploading->width() * 4))))
+        mUploading.reset();
 }
 
 void Renderer::finish() {

@@ -27,12 +27,15 @@ public:
     /// Waits until the driver has carried out everything that it was sent.
     void finish();
 
-    /// Uploads one of the pages that are waiting for it.
+    /// Uploads a slice of the pages that are waiting for it, so that no frame waits long for a large one.
     void uploadNextPage();
 
 private:
     void draw(const DrawList::Call& call);
+    /// The whole page, or what is left of it, for it is about to be drawn.
     void upload(TexturePage& page);
+    /// Up to that many rows more of the page; true once it is all on the GPU.
+    bool uploadSome(TexturePage& page, int rows);
     [[nodiscard]] SDL_Texture* prepare(const Material& material, bool isOpaque);
 
     std::shared_ptr<SDL_Renderer> mRenderer;
@@ -41,6 +44,7 @@ private:
     int mWidth = 0;
     int mHeight = 0;
     std::vector<int> mIndices;
+    std::shared_ptr<TexturePage> mUploading; ///< a page that uploadNextPage() has begun
 };
 
 } // namespace rt
