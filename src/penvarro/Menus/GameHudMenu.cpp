@@ -14,6 +14,8 @@ using shootout::Side;
 namespace {
 
 constexpr double EDGE_MARGIN_UNITS = 20;
+/// How far a name stands off its plate's middle to make room for the flag.
+constexpr double FLAG_ROOM_UNITS = 24;
 
 std::string blockOf(Side side) {
     return numbered("game/player", side);
@@ -83,6 +85,14 @@ void GameHudMenu::showFlag(Side side, int country, bool visible) {
     if (visible)
         setImage(flag, texture(mMatch.record().items().country(country).image));
     show(flag, visible);
+
+    // Without a flag the name takes the middle of its plate.
+    if (engine::MenuAsset2D* name = find(blockOf(side) + "/name")) {
+        name->resetPos();
+        if (!visible)
+            name->mPos.x += side == Side::Player1 ? -FLAG_ROOM_UNITS : FLAG_ROOM_UNITS;
+        name->updatePos();
+    }
 }
 
 void GameHudMenu::showTotals(int s1, int s2) {
