@@ -27,9 +27,10 @@ int jobMain(std::string_view name);
 struct Row {
     std::string what;
     std::string unit;
-    double target = 0; ///< the most that passes
+    double target = 0; ///< the most that passes, or the least
     std::function<double(const Figures&)> figure;
     double measured = 0;
+    bool isFloor = false; ///< the target is the least that passes
 };
 
 /// Filled as the game's benchmarks run, and printed at the end.

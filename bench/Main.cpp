@@ -46,15 +46,69 @@ std::vector<Row>& summary() {
     return rows;
 }
 
+namespace {
+
+/// Each run's time and counters by the benchmark's name, for the summary.
+Figures recorded;
+
+class Recorder : public benchmark::ConsoleReporter {
+public:
+    Recorder() : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            const std::string name = run.benchmark_name();
+            recorded[name + " us"] = run.GetAdjustedRealTime() * 1e6 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            for (const auto& [counter, value] : run.counters)
+                recorded[name + " " + counter] = value.value;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+double at(std::string_view key) {
+    const auto found = recorded.find(key);
+    return found == recorded.end() ? -1 : found->second;
+}
+
+/// The figures of the other benchmarks, beside the targets that they are held to.
+void addOtherFigures() {
+    const auto row = [](std::string what, std::string unit, double target, double measured, bool isFloor = false) {
+        if (measured >= 0)
+            summary().push_back({std::move(what), std::move(unit), target, {}, measured, isFloor});
+    };
+    row("a footballer sampled and batched, a frame", "us", 20, at("FigureFrame us"));
+    row("a footballer: allocations a frame once warm", "", 0, at("FigureFrame allocations"));
+    row("a footballer: draw calls", "", 1, at("FigureFrame draw calls"));
+    row("re-dressing a footballer", "us", 1000, at("FigureRedress us"));
+    if (at("ListScrollFrame/20 us") > 0)
+        row("scrolling 10,000 rows against 20", "times", 1.25,
+            at("ListScrollFrame/10000 us") / at("ListScrollFrame/20 us"));
+    const std::string scales = "serverScales/{}/iterations:5000/manual_time times_floor";
+    row("challengeData: 100,000 users against 1,000", "times", 2,
+        at(fmt::format(fmt::runtime(scales), "challengeData")));
+    row("randomGame: 100,000 users against 1,000", "times", 2, at(fmt::format(fmt::runtime(scales), "randomGame")));
+    row("stored turns against a bare commit loop", "%", 60,
+        at("serverStoresTurns/iterations:10/manual_time percent_of_floor"), true);
+    row("1,000 open connections: the server's peak", "MB", 100,
+        at("serverHoldsConnections/iterations:2/real_time peak_MB"));
+}
+
+} // namespace
+
 void printSummary() {
+    addOtherFigures();
     if (summary().empty())
         return;
-    fmt::print("\n| the game's figure | measured | target | |\n|---|---:|---:|---|\n");
+    fmt::print("\n| figure | measured | target | |\n|---|---:|---:|---|\n");
     for (const Row& row : summary()) {
         // A small allowance for rounding, so that a figure of exactly nothing passes a target of nothing.
-        const bool holds = row.measured >= 0 && row.measured <= row.target + 0.05;
-        fmt::print("| {} | {:.2f} {} | {:g} {} | {} |\n", row.what, row.measured, row.unit, row.target, row.unit,
-                   holds ? "holds" : "MISSED");
+        constexpr double ROUNDING = 0.05;
+        const bool holds = row.measured >= 0 && (row.isFloor ? row.measured >= row.target - ROUNDING
+                                                             : row.measured <= row.target + ROUNDING);
+        const std::string unit = row.unit.empty() ? "" : " " + row.unit;
+        fmt::print("| {} | {:.2f}{} | {}{:g}{} | {} |\n", row.what, row.measured, unit,
+                   row.isFloor ? "at least " : "at most ", row.target, unit, holds ? "holds" : "MISSED");
     }
 }
 
@@ -73,7 +127,8 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::string_view(argv[1]) == "--job")
         std::_Exit(bench::jobMain(argv[2]));
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    bench::Recorder recorder;
+    benchmark::RunSpecifiedBenchmarks(&recorder);
     bench::printSummary();
     benchmark::Shutdown();
     return 0;
