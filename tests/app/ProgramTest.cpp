@@ -35,11 +35,13 @@ protected:
         return {WEXITSTATUS(status), rt::readFile(home / "output").value_or("")};
     }
 
-    /// Runs the game off screen until its log has that line, then asks it to end.
-    Ending playUntil(const std::string& line, const std::string& arguments = {}) {
-        return shell(fmt::format("SDL_VIDEODRIVER=offscreen \"$game\" --verbose {} & "
+    /// Runs a program off screen (the game, unless told otherwise) until its output has that line, then asks it to
+    /// end.
+    Ending playUntil(const std::string& line, const std::string& arguments = {},
+                     const std::string& program = "\"$game\" --verbose") {
+        return shell(fmt::format("SDL_VIDEODRIVER=offscreen {} {} & "
                                  "while kill -0 $! && ! grep -q '{}' output; do sleep 0.05; done; kill $!; wait $!",
-                                 arguments, line));
+                                 program, arguments, line));
     }
 
     void write(const std::string& name, std::string_view bytes) {
@@ -101,6 +103,31 @@ TEST_F(Program, NeedsNoSetUpAndEndsCleanly) {
     const auto data = home / ".local/share/penvarro";
     EXPECT_TRUE(std::filesystem::exists(data / "penvarro.db"));
     EXPECT_TRUE(std::filesystem::exists(services::playerFile(data, "default")));
+}
+
+TEST_F(Program, RunsFromAnInstalledCopyThatWasMovedElsewhere) {
+    const auto install =
+        shell(fmt::format("'{}' --install '{}' --prefix \"$PWD/first place\"", PENVARRO_CMAKE, PENVARRO_BUILD_FOLDER));
+    ASSERT_EQ(install.status, 0) << install.output;
+
+    // A desktop finds the entry and the icon under the prefix; the entry starts the program where it was installed.
+    const auto share = home / "first place/share";
+    const auto entry = share / "applications/penvarro.desktop";
+    EXPECT_THAT(shell(fmt::format("desktop-file-validate '{}'", entry.string())), testing::FieldsAre(0, ""));
+    const auto text = rt::readFile(entry).value_or("");
+    EXPECT_THAT(text, HasSubstr(fmt::format("\nExec=\"{}\"\n", (home / "first place/bin/penvarro").string())));
+    EXPECT_THAT(text, HasSubstr("\nIcon=penvarro\n"));
+    const auto icon = rt::readFile(share / "icons/hicolor/256x256/apps/penvarro.png").value_or("");
+    ASSERT_GE(icon.size(), 24U);
+    EXPECT_EQ(icon.substr(1, 3), "PNG");
+    EXPECT_EQ(icon.substr(16, 8), std::string("\0\0\1\0\0\0\1\0", 8)) << "256 x 256";
+
+    // Once moved, both programs still find their data beside them.
+    ASSERT_EQ(shell("mv 'first place' moved").status, 0);
+    EXPECT_EQ(playUntil("player refresh", {}, "moved/bin/penvarro --verbose").status, 0);
+    EXPECT_TRUE(std::filesystem::exists(home / ".local/share/penvarro/penvarro.db"));
+    EXPECT_THAT(playUntil("listening on", "--listen 127.0.0.1:0 --db server.db", "moved/bin/penvarro-server"),
+                testing::FieldsAre(0, HasSubstr("listening on http://127.0.0.1:")));
 }
 
 TEST_F(Program, UsesTheConfiguredServerAndLogsNoKey) {
