@@ -102,8 +102,8 @@ void printSummary() {
         return;
     fmt::print("\n| figure | measured | target | |\n|---|---:|---:|---|\n");
     for (const Row& row : summary()) {
-        // A small allowance for rounding, so that a figure of exactly nothing passes a target of nothing.
-        constexpr double ROUNDING = 0.05;
+        // Half the last digit shown, so that a figure of exactly nothing passes a target of nothing.
+        constexpr double ROUNDING = 0.005;
         const bool holds = row.measured >= 0 && (row.isFloor ? row.measured >= row.target - ROUNDING
                                                              : row.measured <= row.target + ROUNDING);
         const std::string unit = row.unit.empty() ? "" : " " + row.unit;
