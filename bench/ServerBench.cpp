@@ -34,9 +34,11 @@ double secondsOf(Work work) {
 
 /// The states of a three-round match, one after each of its six turns.
 std::vector<Json> statesOfAMatch() {
+    constexpr int TURNS = 6;
     std::vector<Json> states;
+    states.reserve(TURNS);
     Json state = shootout::MatchState::newMatch(3);
-    for (int turn = 0; turn < 6; ++turn)
+    for (int turn = 0; turn < TURNS; ++turn)
         states.push_back(state = support::afterTurn(state, support::picksScoring(3)));
     return states;
 }
@@ -137,6 +139,7 @@ void serverStoresTurns(benchmark::State& state) {
     const std::vector<Json> states = statesOfAMatch();
     const std::size_t turnsEach = PAIRS * MATCHES * states.size();
     std::vector<std::string> texts;
+    texts.reserve(states.size());
     for (const Json& played : states)
         texts.push_back(played.dump());
 
@@ -201,6 +204,7 @@ void serverHoldsConnections(benchmark::State& state) {
     const support::ServerProcess process(folder / "server.db");
     state.counters["floor_MB"] = peakMegabytes(process.pid());
     std::vector<Client> clients;
+    clients.reserve(CONNECTIONS);
     for (int client = 0; client < CONNECTIONS; ++client)
         clients.emplace_back(process.endpoint(), fmt::format("user-{}", client));
 

@@ -18,7 +18,8 @@ int fail(const std::string& reason) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+// Errors come back as values. An exception that reaches this far is a fault, and is left to terminate with its stack.
+int main(int argc, char** argv) { // NOLINT(bugprone-exception-escape)
     const auto parsed = app::parseOptions(std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
     if (const auto* farewell = std::get_if<app::Farewell>(&parsed)) {
         if (farewell->isError)

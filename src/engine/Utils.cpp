@@ -5,6 +5,8 @@
 #include "runtime/core/Text.hpp"
 #include "services/Device.hpp"
 
+#include <fmt/core.h>
+
 #include <cmath>
 #include <map>
 
@@ -66,7 +68,7 @@ std::string Utils::getDictonaryString(const std::string& value) {
     if (text.empty())
         return value;
     for (const auto& [name, replacement] : constants)
-        text = rt::replaceAll(text, "[" + name + "]", replacement);
+        text = rt::replaceAll(text, fmt::format("[{}]", name), replacement);
     return text;
 }
 

@@ -56,10 +56,14 @@ std::int32_t Utils::stringHexToInt(std::string_view str) {
 
 std::string Utils::convertThousands(double n) {
     const double whole = std::isfinite(n) ? std::floor(n) : 0;
-    std::string digits = fmt::format("{:.0f}", std::abs(whole));
-    for (auto at = std::ssize(digits) - 3; at > 0; at -= 3)
-        digits.insert(at, ",");
-    return whole < 0 ? "-" + digits : digits;
+    const std::string digits = fmt::format("{:.0f}", std::abs(whole));
+    std::string grouped = whole < 0 ? "-" : "";
+    for (std::size_t at = 0; at < digits.size(); ++at) {
+        if (at > 0 && (digits.size() - at) % 3 == 0)
+            grouped += ',';
+        grouped += digits[at];
+    }
+    return grouped;
 }
 
 std::string Utils::convertToDDHHMMSS(double totalSeconds, bool hours, bool mins, bool seconds) {

@@ -2,13 +2,12 @@
 
 #include "server/Service.hpp"
 #include "server/http/Listener.hpp"
+#include "server/http/Responses.hpp"
 #include "server/http/WebFolder.hpp"
 
-#include <fcntl.h>
 #include <microhttpd.h>
 #include <poll.h>
 #include <sys/eventfd.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -35,44 +34,6 @@ constexpr unsigned IDLE_TIMEOUT_SECONDS = 120;
 /// takes.
 constexpr std::chrono::microseconds GATHERING_WAIT{150};
 constexpr int MAX_GATHERING_ROUNDS = 16;
-
-MHD_Result send(MHD_Connection* connection, unsigned status, MHD_Response* response, const char* contentType) {
-    if (response == nullptr)
-        return MHD_NO;
-    MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, contentType);
-    const MHD_Result result = MHD_queue_response(connection, status, response);
-    MHD_destroy_response(response);
-    return result;
-}
-
-MHD_Response* textResponse(std::string body) {
-    return MHD_create_response_from_buffer(body.size(), body.data(), MHD_RESPMEM_MUST_COPY);
-}
-
-MHD_Response* fileResponse(const std::filesystem::path& file) {
-    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (descriptor < 0)
-        return nullptr;
-    struct stat facts {};
-    MHD_Response* response = fstat(descriptor, &facts) == 0
-                                 ? MHD_create_response_from_fd(static_cast<std::size_t>(facts.st_size), descriptor)
-                                 : nullptr;
-    if (response == nullptr)
-        close(descriptor);
-    return response;
-}
-
-Query queryOf(MHD_Connection* connection) {
-    Query query;
-    const auto add = [](void* target, MHD_ValueKind, const char* key, std::size_t keySize, const char* value,
-                        std::size_t valueSize) {
-        static_cast<Query*>(target)->emplace(std::string(key, keySize),
-                                             value != nullptr ? std::string(value, valueSize) : "");
-        return MHD_YES;
-    };
-    MHD_get_connection_values_n(connection, MHD_GET_ARGUMENT_KIND, add, &query);
-    return query;
-}
 
 bool isAuthority(std::string_view text) {
     constexpr std::string_view ALLOWED = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.-_:[]";
@@ -122,7 +83,8 @@ private:
                                 const char* /*version*/, const char* /*upload*/, std::size_t* uploadSize,
                                 void** progress) {
         if (std::string_view(method) != MHD_HTTP_METHOD_GET)
-            return send(connection, MHD_HTTP_METHOD_NOT_ALLOWED, textResponse("Only GET is served.\n"), "text/plain");
+            return sendResponse(connection, MHD_HTTP_METHOD_NOT_ALLOWED, textResponse("Only GET is served.\n"),
+                                "text/plain");
         // A reply to the first call, which only announces the headers, would end keep-alive.
         if (*progress == nullptr || *uploadSize != 0) {
             *progress = self;
@@ -190,14 +152,14 @@ private:
         }
         if (const std::filesystem::path* file = mFiles.find(path)) {
             if (MHD_Response* response = fileResponse(*file))
-                return send(connection, MHD_HTTP_OK, response, contentTypeOf(*file));
+                return sendResponse(connection, MHD_HTTP_OK, response, contentTypeOf(*file));
         }
-        return send(connection, MHD_HTTP_NOT_FOUND, textResponse("Not found.\n"), "text/plain");
+        return sendResponse(connection, MHD_HTTP_NOT_FOUND, textResponse("Not found.\n"), "text/plain");
     }
 
     static MHD_Result sendAnswer(MHD_Connection* connection, Answer answer) {
-        return send(connection, answer.isFailure ? MHD_HTTP_SERVICE_UNAVAILABLE : MHD_HTTP_OK,
-                    textResponse(std::move(answer.body)), "application/json");
+        return sendResponse(connection, answer.isFailure ? MHD_HTTP_SERVICE_UNAVAILABLE : MHD_HTTP_OK,
+                            textResponse(std::move(answer.body)), "application/json");
     }
 
     /// Whether any connection was resumed.

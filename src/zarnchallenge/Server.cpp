@@ -32,12 +32,12 @@ void send(std::string_view command, Keys keys = {}, ReplyCallback callback = {})
     if (waiting)
         waiting->push_back({std::move(url), std::move(callback)});
     else
-        engine::ResourceLoader().getData(std::move(url), std::move(callback));
+        engine::ResourceLoader().getData(url, std::move(callback));
 }
 
 void sendWaiting() {
     for (Request& request : std::exchange(waiting, {}).value_or(std::vector<Request>()))
-        engine::ResourceLoader().getData(std::move(request.url), std::move(request.callback));
+        engine::ResourceLoader().getData(request.url, std::move(request.callback));
 }
 
 } // namespace

@@ -20,6 +20,7 @@ ZarnChallenge& controller() {
 
 std::vector<mobile::StoreItem> forStore(const std::vector<Item>& packs) {
     std::vector<mobile::StoreItem> items;
+    items.reserve(packs.size());
     for (Item pack : packs)
         items.push_back({pack.iapname(), items.size(), [pack](const std::string& price) mutable {
                              pack.setIapcost(price);

@@ -45,8 +45,9 @@ TEST_F(Hosting, ServesItsOwnFolderAndNothingElse) {
 }
 
 TEST_F(Hosting, ProcessesShareOneFileWithoutLosingAWrite) {
-    std::vector<std::jthread> starters;
     std::vector<std::unique_ptr<ServerProcess>> processes(3);
+    std::vector<std::jthread> starters;
+    starters.reserve(processes.size());
     for (auto& process : processes)
         starters.emplace_back([&] { process = std::make_unique<ServerProcess>(folder / "shared.db"); });
     starters.clear();

@@ -46,7 +46,7 @@ protected:
 
     /// Plays every round, with each player scoring the same number of goals in each, and sends no completion.
     static std::string playMatch(Client& first, int goals1, Client& second, int goals2, int rounds = 3) {
-        const std::string id = first.challenge(second.id(), rounds);
+        std::string id = first.challenge(second.id(), rounds);
         for (int round = 0; round < rounds; ++round) {
             EXPECT_EQ(first.play(id, goals1)["status"], true);
             EXPECT_EQ(second.play(id, goals2)["status"], true);

@@ -151,7 +151,8 @@ void checkIntegrity(Run& run, const std::filesystem::path& file) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+// A fault that throws is left to terminate with its stack, which fails the run as loudly as it should.
+int main(int argc, char** argv) { // NOLINT(bugprone-exception-escape)
     int kills = 100;
     std::uint64_t seed = 1;
     CLI::App options("Kills the game server in the middle of matches and checks that nothing is lost.");
@@ -176,6 +177,7 @@ int main(int argc, char** argv) {
 
     restart();
     std::vector<std::jthread> pairs;
+    pairs.reserve(PAIRS);
     for (int number = 0; number < PAIRS; ++number)
         pairs.emplace_back([pair = Pair(run, number)]() mutable { pair.play(); });
 

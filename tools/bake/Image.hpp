@@ -46,7 +46,9 @@ public:
     bool operator==(const Image&) const = default;
 
 private:
-    [[nodiscard]] std::size_t indexOf(int x, int y) const { return static_cast<std::size_t>(y * mWidth + x); }
+    [[nodiscard]] std::size_t indexOf(int x, int y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(mWidth) + static_cast<std::size_t>(x);
+    }
 
     int mWidth = 0;
     int mHeight = 0;

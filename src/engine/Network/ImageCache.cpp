@@ -13,11 +13,11 @@ std::optional<std::string> ImageCache::findData(const std::string& name) const {
 }
 
 void ImageCache::addImage(const std::string& name, rt::Bitmap image) {
-    mImages.try_emplace(name, std::move(image));
+    mImages.emplace(name, std::move(image));
 }
 
 void ImageCache::addImage(const std::string& name, std::string bytes) {
-    mData.try_emplace(name, std::move(bytes));
+    mData.emplace(name, std::move(bytes));
 }
 
 std::size_t ImageCache::bytes() const {

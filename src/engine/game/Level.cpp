@@ -4,6 +4,7 @@
 #include "runtime/core/Text.hpp"
 
 #include <algorithm>
+#include <iterator>
 
 namespace engine {
 
@@ -35,8 +36,7 @@ rt::Point pointOf(const Node& node, const char* x, const char* y) {
 template <class Range, class Read>
 auto readEach(const Range& range, Read read) {
     std::vector<decltype(read(*range.begin()))> values;
-    for (const auto& each : range)
-        values.push_back(read(each));
+    std::transform(range.begin(), range.end(), std::back_inserter(values), read);
     return values;
 }
 

@@ -22,6 +22,8 @@ Sprite::~Sprite() {
         child->mDisplayParent = nullptr;
 }
 
+// The copy keeps the child alive while its listeners run, even if one of them takes it off again.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void Sprite::addChildAt(std::shared_ptr<DisplayObject> child, std::size_t index) {
     const auto* branch = dynamic_cast<const Sprite*>(child.get());
     if (!child || (branch && branch->contains(this)))

@@ -20,7 +20,8 @@ const fs::path* WebFolder::find(std::string_view path) const {
 }
 
 std::vector<std::string> WebFolder::dailyPaths() const {
-    const std::string prefix = std::string(WEB_ROOT) + "daily/";
+    std::string prefix(WEB_ROOT);
+    prefix += "daily/";
     std::vector<std::string> paths;
     for (const auto& [path, file] : mFiles)
         if (path.starts_with(prefix))

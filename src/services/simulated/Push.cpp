@@ -33,9 +33,13 @@ private:
             return digits;
 
         constexpr std::size_t GROUP = 8;
-        for (std::size_t blank = GROUP; blank < digits.size(); blank += GROUP + 1)
-            digits.insert(blank, " ");
-        return "<" + digits + ">";
+        std::string grouped = "<";
+        for (std::size_t at = 0; at < digits.size(); ++at) {
+            if (at > 0 && at % GROUP == 0)
+                grouped += ' ';
+            grouped += digits[at];
+        }
+        return grouped + ">";
     }
 
     Phone mPhone;

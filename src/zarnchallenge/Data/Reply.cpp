@@ -36,7 +36,7 @@ Reply::Reply(std::string_view bytes) : Record(rt::json::parse(bytes)) {}
 
 bool Reply::ok() const {
     const rt::Json& status = member("status");
-    return status == true || status == 1;
+    return (status.is_boolean() && status.get<bool>()) || status == 1;
 }
 
 bool Reply::hasError() const {

@@ -1,4 +1,4 @@
-// What the server keeps about the user: coins, experience, settings and the footballer's look.
+// What the server keeps about the user: coins, experience, settings and the game's own description of the player.
 #pragma once
 
 #include "zarnchallenge/Data/Record.hpp"

@@ -6,6 +6,8 @@
 #include "support/engine/MenuTest.hpp"
 #include "support/runtime/TempFolder.hpp"
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 namespace {
 

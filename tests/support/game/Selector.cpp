@@ -6,6 +6,8 @@
 #include "engine/Menu2D/MenuText2D.hpp"
 #include "engine/Menu2D/MenuTextInput2D.hpp"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <functional>
 
@@ -56,7 +58,7 @@ std::string pathOf(const rt::DisplayObject* object) {
     std::string path;
     for (; object; object = object->parent()) {
         if (!object->name().empty())
-            path = path.empty() ? object->name() : object->name() + "/" + path;
+            path = path.empty() ? object->name() : fmt::format("{}/{}", object->name(), path);
     }
     return path.empty() ? "something without a name" : path;
 }
