@@ -14,18 +14,6 @@
 namespace support {
 namespace {
 
-void visitShowing(const rt::DisplayObject& parent, const std::function<void(const rt::DisplayObject&)>& visit) {
-    const auto* sprite = dynamic_cast<const rt::Sprite*>(&parent);
-    if (!sprite)
-        return;
-    for (const auto& child : sprite->children()) {
-        if (child->visible() && child->alpha() > 0) {
-            visit(*child);
-            visitShowing(*child, visit);
-        }
-    }
-}
-
 template <class T>
 const T& only(GameDriver& game) {
     const T* found = nullptr;

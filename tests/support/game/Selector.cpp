@@ -25,18 +25,6 @@ const T* as(const rt::DisplayObject& object) {
     return dynamic_cast<const T*>(&object);
 }
 
-void visitShowing(const rt::DisplayObject& parent, const std::function<void(rt::DisplayObject&)>& visit) {
-    const auto* sprite = as<rt::Sprite>(parent);
-    if (!sprite)
-        return;
-    for (const auto& child : sprite->children()) {
-        if (child->visible() && child->alpha() > 0) {
-            visit(*child);
-            visitShowing(*child, visit);
-        }
-    }
-}
-
 bool sends(const rt::DisplayObject& object, std::string_view action) {
     if (const auto* button = as<engine::MenuButton2D>(object))
         return button->action() == action;
@@ -74,6 +62,18 @@ const rt::Sprite* controlAround(const rt::DisplayObject* object) {
 }
 
 } // namespace
+
+void visitShowing(const rt::DisplayObject& parent, const std::function<void(rt::DisplayObject&)>& visit) {
+    const auto* sprite = as<rt::Sprite>(parent);
+    if (!sprite)
+        return;
+    for (const auto& child : sprite->children()) {
+        if (child->visible() && child->alpha() > 0) {
+            visit(*child);
+            visitShowing(*child, visit);
+        }
+    }
+}
 
 Objects select(rt::Stage& stage, const std::string& selector) {
     Objects found{&stage};

@@ -3,6 +3,7 @@
 
 #include "runtime/display/Stage.hpp"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@ namespace support {
 [[nodiscard]] std::optional<std::string> textOf(const rt::DisplayObject& object);
 [[nodiscard]] std::vector<std::string> textsOn(rt::Stage& stage);
 
+/// Every object below the parent that is visible and not wholly transparent, parents before their children.
+void visitShowing(const rt::DisplayObject& parent, const std::function<void(rt::DisplayObject&)>& visit);
 /// The rectangle on the stage around the visible parts of the object.
 [[nodiscard]] rt::Rect shownBounds(const rt::DisplayObject& object);
 /// Why a touch at that point would not reach the object; empty when it would.
