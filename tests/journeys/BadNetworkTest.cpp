@@ -22,7 +22,7 @@ namespace {
 using Fault = ServerWire::Fault;
 
 /// The requests that a match against a house player makes on a good line, from the list to the results.
-constexpr std::size_t REQUESTS_OF_A_MATCH = 20;
+constexpr std::size_t REQUESTS_OF_A_MATCH = 21;
 constexpr std::size_t SAMPLES_PER_FAULT = 3;
 
 const Outcome ON_A_GOOD_LINE{"XXXXX XXXXX XXXXX", 275, 25};

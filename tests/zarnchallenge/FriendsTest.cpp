@@ -113,6 +113,18 @@ TEST_F(Pictures, AFailedDefaultIsAskedForAgainAndALoadedOneNever) {
     EXPECT_THAT(web.requests(), ElementsAre("/games/zarn/largeempty.png", "/games/zarn/largeempty.png"));
 }
 
+TEST_F(Pictures, PlayersWithTheSamePictureShareOneTexture) {
+    FriendInfo& first = Friends::getInstance().getFriend("one-guest");
+    FriendInfo& second = Friends::getInstance().getFriend("another-guest");
+    EXPECT_FALSE(first.smallTexture());
+    EXPECT_FALSE(second.smallTexture());
+    ASSERT_TRUE(rt::finishBackgroundWork());
+
+    ASSERT_TRUE(first.smallTexture());
+    EXPECT_EQ(first.smallTexture(), second.smallTexture());
+    EXPECT_EQ(first.smallTexture()->width(), 80);
+}
+
 TEST_F(Pictures, TheSocialNetworkIsNotAskedUnlessTheDeploymentNamesIt) {
     FriendInfo::setPictureHosts(web.url(), "");
     Friends::getInstance().getFriend("42").loadSmallImageFromURL();

@@ -3,6 +3,7 @@
 #include "runtime/core/Files.hpp"
 #include "runtime/display/MovieClip.hpp"
 #include "runtime/display/QuadBatch.hpp"
+#include "runtime/display/TexturePage.hpp"
 #include "support/runtime/TempFolder.hpp"
 #include "support/runtime/TestStage.hpp"
 
@@ -175,6 +176,21 @@ TEST_F(Drawing, ARowOfCardsCostsTwoCallsACardWhateverLiesBetweenItsLayers) {
     }
     // The labels all join one call, the last; after the first card, each adds a call of art and one of its picture.
     EXPECT_EQ(mTest.runtime().lastFrame().calls().size(), 2U * CARDS + 2);
+}
+
+TEST_F(Drawing, APageSentInSlicesShowsWholeAlsoWhenDrawnBeforeTheLastSlice) {
+    // 8 MB, more than one frame's slice: red above, green below.
+    constexpr int SIDE = 1024;
+    Bitmap picture(SIDE, 2 * SIDE, OPAQUE | RED);
+    std::ranges::fill(picture.pixels().subspan(static_cast<std::size_t>(SIDE) * SIDE), OPAQUE | GREEN);
+    const TexturePtr tall = Texture::fromBitmap(std::move(picture));
+    TexturePage::uploadSoon(tall->page());
+    std::ignore = mTest.runtime().draw(); // nothing on the stage yet, so only the first slice goes up
+
+    mStage.makeChild<Image>(tall)->setScale(100.0 / (2 * SIDE));
+    const Bitmap shown = mTest.capture();
+    EXPECT_THAT(shown.pixel(20, 10), Shows(RED));
+    EXPECT_THAT(shown.pixel(20, 90), Shows(GREEN));
 }
 
 TEST_F(Drawing, SkipsAFrameThatLooksLikeTheLast) {
