@@ -22,7 +22,6 @@ using SteadyClock = std::chrono::steady_clock;
 
 constexpr double FRAME_SECONDS = support::TestStage::FRAME_SECONDS;
 constexpr int CHALLENGES = 1000;
-constexpr int PATIENCE = 40;
 /// Three kicks and more.
 constexpr int REPLAY_FRAMES = 60 * 20;
 constexpr double LONGEST_LOADING_SECONDS = 30;
@@ -133,17 +132,6 @@ Frames watchAReplay(support::GameDriver& game, Meter& meter) {
     return frames;
 }
 
-void backToTheList(support::GameDriver& game) {
-    for (int attempt = 0; attempt < PATIENCE && !game.canTap("action=help"); ++attempt) {
-        if (game.canTap("action=back"))
-            game.tap("action=back");
-        else if (game.canTap("action=exit"))
-            game.tap("action=exit");
-        else
-            game.wait(1);
-    }
-}
-
 Frames dragAListOfChallenges(support::GameDriver& game, Meter& meter) {
     for (int count = 0; count < CHALLENGES; ++count) {
         support::RemotePlayer rival(game.wire().serverUrl(), fmt::format("Rival {}", count));
@@ -185,7 +173,7 @@ Figures busiestFrames() {
     // The match goes on until the next turn has been sent.
     support::onToThePicks(game);
     support::playRoundAndLeave(game);
-    backToTheList(game);
+    support::backToTheList(game);
     report(figures, "list", dragAListOfChallenges(game, meter));
     figures["rss_after_the_long_list_MB"] = memoryMegabytes("VmRSS");
     figures["most_draw_calls"] = static_cast<double>(meter.mostCalls());

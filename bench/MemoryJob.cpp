@@ -17,7 +17,6 @@ namespace {
 constexpr int FEW_GAMES = 5;
 constexpr int MANY_GAMES = 50;
 constexpr int ROUNDS = 3;
-constexpr int PATIENCE = 40;
 constexpr double BYTES_PER_MB = 1024.0 * 1024.0;
 
 void playAQuickGame(support::GameDriver& game) {
@@ -27,15 +26,7 @@ void playAQuickGame(support::GameDriver& game) {
         support::playTurn(game, support::HOPELESS);
     }
     support::onToThePicks(game, true);
-    for (int attempt = 0; attempt < PATIENCE && !game.canTap("action=help"); ++attempt) {
-        support::cope(game);
-        if (game.canTap("action=endGame"))
-            game.tap("action=endGame");
-        else if (game.canTap("action=back"))
-            game.tap("action=back");
-        else
-            game.wait(1);
-    }
+    support::backToTheList(game);
 }
 
 /// What the program has allocated and not freed, which unlike the resident size does not wait for the allocator to

@@ -96,6 +96,20 @@ void playRoundAndLeave(GameDriver& game, const Picks& picks) {
     }
 }
 
+void backToTheList(GameDriver& game) {
+    for (int attempt = 0; attempt < PATIENCE && !game.canTap("action=help"); ++attempt) {
+        cope(game);
+        if (game.canTap("action=endGame"))
+            game.tap("action=endGame");
+        else if (game.canTap("action=back"))
+            game.tap("action=back");
+        else if (game.canTap("action=exit"))
+            game.tap("action=exit");
+        else
+            game.wait(1);
+    }
+}
+
 Outcome playAgainstTheHouse(GameDriver& game) {
     for (int round = 1; round <= ROUNDS; ++round) {
         onToThePicks(game);

@@ -30,6 +30,8 @@ void intoTheMatch(GameDriver& game, bool once = true);
 void onToThePicks(GameDriver& game, bool last = false, bool once = true);
 /// Plays the round that is due and goes back to the list once the turn has been stored.
 void playRoundAndLeave(GameDriver& game, const Picks& picks = HOPELESS);
+/// From a finished turn or match, by what leads on, to the challenge list.
+void backToTheList(GameDriver& game);
 /// A whole match, from the list to its results.
 [[nodiscard]] Outcome playAgainstTheHouse(GameDriver& game);
 
