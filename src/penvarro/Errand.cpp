@@ -19,7 +19,7 @@ void Errand::send() {
         const zarn::Reply reply(bytes);
         if (reply.ok()) {
             *isDone = true;
-            zarn::ZarnChallenge::getInstance().setUserData(reply.userData());
+            zarn::ZarnChallenge::getInstance().setUserData(reply);
         }
         report(bytes, id, reply.ok(), attempt);
     });

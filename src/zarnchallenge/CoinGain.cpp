@@ -11,7 +11,7 @@ void applyCoinGain(const std::string& bytes) {
     if (!reply.ok())
         return;
     ZarnChallenge& controller = ZarnChallenge::getInstance();
-    controller.setUserData(reply.userData());
+    controller.setUserData(reply);
     if (controller.mFooterHudMenu)
         controller.mFooterHudMenu->updateCoins(controller.userData().coins());
 }

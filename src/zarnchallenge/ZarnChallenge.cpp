@@ -5,12 +5,15 @@
 #include "runtime/core/Log.hpp"
 #include "runtime/core/Text.hpp"
 #include "runtime/display/Stage.hpp"
+#include "zarnchallenge/Data/Reply.hpp"
 #include "zarnchallenge/Data/UserInfo.hpp"
 #include "zarnchallenge/Menus/FooterHudMenu.hpp"
 #include "zarnchallenge/Menus/LoginMenu.hpp"
 #include "zarnchallenge/Menus/subitems/ChallengeInfoBox.hpp"
 #include "zarnchallenge/Menus/subitems/ScoreInfoBox.hpp"
 #include "zarnchallenge/ZarnSound.hpp"
+
+#include <algorithm>
 
 namespace zarn {
 
@@ -55,9 +58,13 @@ void ZarnChallenge::setGameData(GameData data) {
         mGameData = std::move(data);
 }
 
-void ZarnChallenge::setUserData(UserData data) {
-    if (!data)
+void ZarnChallenge::setUserData(const Reply& reply) {
+    UserData data = reply.userData();
+    // A reply that a later one overtook would put back coins and experience from before it.
+    const std::int64_t served = reply.served();
+    if (!data || (served != 0 && served < mUserDataServed))
         return;
+    mUserDataServed = std::max(mUserDataServed, served);
     mUserData = std::move(data);
     if (mFooterHudMenu && mFooterHudMenu->mDoUpdate) {
         mFooterHudMenu->updateCoins(mUserData.coins());

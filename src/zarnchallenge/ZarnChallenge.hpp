@@ -29,6 +29,7 @@ class LoginMenu;
 class MainMenu;
 class NewGame;
 class ProfileMenu;
+class Reply;
 class ScoreInfoInterface;
 class SettingsMenu;
 class ShopMenu;
@@ -85,7 +86,8 @@ public:
     void setGameData(GameData data);
     [[nodiscard]] const UserData& userData() const { return mUserData; }
     /// Also brings the footer up to date, unless the game has stopped that.
-    void setUserData(UserData data);
+    /// Takes the reply's user data, if it has any and no newer reply's has been taken, and shows it in the footer.
+    void setUserData(const Reply& reply);
 
     [[nodiscard]] ZarnChallengeGame* gameClass() const { return mGameClass; }
     void setGameClass(ZarnChallengeGame* game) { mGameClass = game; }
@@ -321,6 +323,7 @@ private:
     ChallengeList mChallengeInfo;
     GameData mGameData;
     UserData mUserData;
+    std::int64_t mUserDataServed = 0; ///< `served` of the reply that gave `mUserData`
     WinRecord mRecordData;
 };
 

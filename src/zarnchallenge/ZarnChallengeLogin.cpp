@@ -185,7 +185,7 @@ void ZarnChallenge::loginComplete(const std::string& bytes, int /*id*/) {
     if (!reply.ok())
         return;
     startPush();
-    setUserData(reply.userData());
+    setUserData(reply);
     setRecordData(reply.record());
 }
 

@@ -1,6 +1,6 @@
 // A whole challenge against a house player on a bad line: one request of it is lost, loses its reply, is overtaken by
-// later ones, is cut short or is answered with rubbish. However that goes, a player who keeps tapping what is there
-// finishes the match, and ends with the same marks, coins and experience as on a good line.
+// later ones, is cut short, is answered with rubbish or is answered after later ones. However that goes, a player who
+// keeps tapping what is there finishes the match, and ends with the same marks, coins and experience as on a good line.
 //
 // CI plays a seeded handful of requests for each fault. For every request of the match and every fault, list the
 // tests anew with the variable set, then run them:
@@ -100,7 +100,7 @@ std::vector<std::tuple<Fault, std::size_t>> everyRequest() {
 }
 
 std::string nameOf(const testing::TestParamInfo<std::tuple<Fault, std::size_t>>& info) {
-    constexpr std::array NAMES{"LostRequest", "LostReply", "Overtaken", "CutShort", "Rubbish"};
+    constexpr std::array NAMES{"LostRequest", "LostReply", "Overtaken", "CutShort", "Rubbish", "LateReply"};
     return fmt::format("{}{}", NAMES.at(static_cast<std::size_t>(std::get<0>(info.param))), std::get<1>(info.param));
 }
 

@@ -1,6 +1,7 @@
 // Moving between screens: what the player has left is gone, and what they come back to works.
 #include "support/game/Fixtures.hpp"
 #include "support/game/RemotePlayer.hpp"
+#include "zarnchallenge/Data/Reply.hpp"
 #include "zarnchallenge/Friends.hpp"
 #include "zarnchallenge/ZarnChallenge.hpp"
 
@@ -41,7 +42,7 @@ protected:
     void levelUp() {
         rt::Json user = game.controller().userData().json();
         user["xp"] = 60;
-        game.controller().setUserData(zarn::UserData(user));
+        game.controller().setUserData(zarn::Reply(rt::json::dump({{"status", true}, {"userdata", user}})));
         game.wait(1);
         EXPECT_TRUE(game.shows("text=Congratulations!"));
     }

@@ -76,6 +76,20 @@ TEST_F(Batches, AFailedCommitTakesNoneOfItsChangesAndTheyCanBeSentAgain) {
     EXPECT_EQ(storedCoins("ann"), START_COINS + 5);
 }
 
+TEST_F(Batches, EachReplyIsNumberedAfterThoseBeforeItEvenFromALaterRun) {
+    const auto served = [](const Answer& answer) { return Json::parse(answer.body)["served"].get<std::int64_t>(); };
+    const auto gain = ann.query("gainCoins", {{"coins", "5"}});
+    const std::int64_t gained = served(service->answer(gain, ""));
+    const std::int64_t listed = served(service->answer(ann.query("challengeData"), ""));
+    EXPECT_GT(listed, gained);
+    ASSERT_TRUE(service->settle());
+    EXPECT_EQ(served(service->answer(gain, "")), gained) << "a request sent again gets its first answer back";
+
+    service.reset();
+    service = open(folder / "server.db");
+    EXPECT_GT(served(service->answer(ann.query("challengeData"), "")), listed);
+}
+
 TEST_F(Batches, ACommandThatFailsTakesOnlyItselfBack) {
     watcher.exec("CREATE TRIGGER jammed BEFORE INSERT ON replies WHEN NEW.user_id = 'bob' "
                  "BEGIN SELECT RAISE(ABORT, 'disk trouble'); END");

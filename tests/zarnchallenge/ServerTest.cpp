@@ -3,6 +3,7 @@
 #include "engine/Utils.hpp"
 #include "runtime/window/Runtime.hpp"
 #include "support/runtime/WebServer.hpp"
+#include "zarnchallenge/Data/Reply.hpp"
 #include "zarnchallenge/ZarnChallenge.hpp"
 
 #include <gmock/gmock.h>
@@ -87,6 +88,22 @@ TEST_F(Protocol, SendsEachCommandUnderTheNamesThatServersKnow) {
         send();
         EXPECT_THAT(lastRequest(), EndsWith("&cmd=" + expected));
     }
+}
+
+TEST(Replies, OneThatALaterReplyOvertookDoesNotPutBackOlderUserData) {
+    ZarnChallenge& controller = ZarnChallenge::getInstance();
+    const auto arrives = [&](int coins, std::optional<std::int64_t> served) {
+        rt::Json reply{{"status", true}, {"userdata", {{"coins", coins}}}};
+        if (served)
+            reply["served"] = *served;
+        controller.setUserData(Reply(rt::json::dump(reply)));
+        return controller.userData().coins();
+    };
+    EXPECT_EQ(arrives(290, 1'800'000'000'000'001), 290);
+    EXPECT_EQ(arrives(790, 1'800'000'000'000'003), 790);
+    EXPECT_EQ(arrives(290, 1'800'000'000'000'002), 790) << "carried out before the one shown";
+    EXPECT_EQ(arrives(800, 1'800'000'000'000'003), 800) << "the same command answered again";
+    EXPECT_EQ(arrives(810, std::nullopt), 810) << "from a server that does not number its replies";
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // Reads a reply of the game server. Bytes that are not a JSON object make a failed reply with no members.
 //     if (const Reply reply(bytes); reply.ok())
-//         ZarnChallenge::getInstance().setUserData(reply.userData());
+//         ZarnChallenge::getInstance().setUserData(reply);
 #pragma once
 
 #include "zarnchallenge/Data/ChallengeRecord.hpp"
@@ -19,6 +19,9 @@ public:
     [[nodiscard]] bool hasError() const;
 
     [[nodiscard]] UserData userData() const { return UserData(member("userdata")); }
+    /// Where the server counts the command among those it carried out: a later one has a larger number. Replies
+    /// can overtake each other on the way, so this tells which records are newer. 0 when the server does not count.
+    [[nodiscard]] std::int64_t served() const { return rt::json::toInt64(member("served")); }
     [[nodiscard]] WinRecord record() const;
     [[nodiscard]] int coinGain() const { return integer("coinGain"); }
     [[nodiscard]] int xpGain() const { return integer("xpGain"); }

@@ -95,7 +95,7 @@ void FooterHudMenu::updateXP(int xp) {
 
 void FooterHudMenu::coinGainCallback(const std::string& bytes, int /*id*/) {
     if (const Reply reply(bytes); reply.ok()) {
-        controller().setUserData(reply.userData());
+        controller().setUserData(reply);
         updateCoins(controller().userData().coins());
     }
 }

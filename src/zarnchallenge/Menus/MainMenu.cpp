@@ -130,7 +130,7 @@ void MainMenu::challengeDataCallback(const std::string& response, int /*id*/) {
         zarn.mHudMenu->showMenu("menu");
         zarn.mFooterHudMenu->showFreeCoins(true);
     }
-    zarn.setUserData(reply.userData());
+    zarn.setUserData(reply);
     zarn.setChallengeInfo(reply.challenges());
     enter(STATE_CHALLENGE_INFO);
     fillScrollContainer();

@@ -23,9 +23,10 @@ public:
         Overtaken,   ///< it reaches the server only after two later requests have been answered, or after two seconds
         CutShort,    ///< the server acts, and only the first half of its answer arrives
         Rubbish,     ///< the server acts, and something else answers
+        LateReply,   ///< the server acts at once, and its answer arrives after two later ones, or after two seconds
     };
-    static constexpr std::array ALL_FAULTS{Fault::LostRequest, Fault::LostReply, Fault::Overtaken, Fault::CutShort,
-                                           Fault::Rubbish};
+    static constexpr std::array ALL_FAULTS{Fault::LostRequest, Fault::LostReply, Fault::Overtaken,
+                                           Fault::CutShort,    Fault::Rubbish,   Fault::LateReply};
 
     explicit ServerWire(std::string serverUrl);
     ~ServerWire();
