@@ -53,5 +53,16 @@ TEST_F(Platform, TheRatingPromptNeedsTwoLaunchesAndFiveEvents) {
     EXPECT_THAT(logged("prompt to rate"), ElementsAre(HasSubstr("123456789")));
 }
 
+TEST_F(Platform, AnEmptyIdIsNotRegisteredButTheLaunchStillCounts) {
+    for (int launch = 0; launch < 2; ++launch) {
+        switchOn(DeviceKind::Android, "unlisted");
+        mobileRater::getInstance().init("123456789", "");
+    }
+    for (int event = 0; event < mobileRater::EVENTS_NEEDED; ++event)
+        mobileRater::getInstance().doEvent();
+    wait();
+    EXPECT_THAT(logged("prompt to rate"), ElementsAre(HasSubstr("application \"\"")));
+}
+
 } // namespace
 } // namespace mobile

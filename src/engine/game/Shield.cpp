@@ -23,7 +23,8 @@ std::shared_ptr<rt::Image> centredImage(rt::TexturePtr texture, const char* name
 void Shield::show(rt::Sprite& host, rt::Point screen, rt::Color color, double alpha) {
     if (!mPicture)
         mPicture = centredImage(rt::Texture::fromBitmap(rt::Bitmap(TEXTURE_SIZE, TEXTURE_SIZE, 0xFFFFFFFF)), "shield");
-    mPicture->setPosition(std::floor(screen.x / 2), std::floor(screen.y / 2));
+    mCentre = {screen.x / 2, screen.y / 2};
+    mPicture->setPosition(std::floor(mCentre.x), std::floor(mCentre.y));
     mPicture->setScale(2 * screen.x / TEXTURE_SIZE, 2 * screen.y / TEXTURE_SIZE);
     mPicture->setColor(color);
     mPicture->setAlpha(alpha);
@@ -37,7 +38,7 @@ void Shield::showSpinner(rt::TexturePtr texture) {
     if (!mSpinner) {
         mSpinner = centredImage(std::move(texture), "shieldSpinner");
         mSpinner->setScale(SPINNER_SCALE);
-        mSpinner->setPosition(mPicture->position());
+        mSpinner->setPosition(mCentre);
     }
     mPicture->parent()->addChild(mSpinner);
 }

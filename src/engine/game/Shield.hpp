@@ -27,6 +27,7 @@ public:
 private:
     std::shared_ptr<rt::Image> mPicture;
     std::shared_ptr<rt::Image> mSpinner;
+    rt::Point mCentre;
 };
 
 } // namespace engine

@@ -57,6 +57,14 @@ TEST_F(GameBases, TheShieldTakesEveryTouchAndKeepsItsFirstSpinner) {
     EXPECT_EQ(spinner.rotation(), 1.5);
 }
 
+TEST_F(GameBases, TheShieldStandsOnWholeUnitsAndItsSpinnerAtTheVeryCentre) {
+    Shield shield;
+    shield.show(*mGame, {1025, 767}, Shield::DEFAULT_COLOR, Shield::DEFAULT_ALPHA);
+    shield.showSpinner(mAssets.getTexture("dot"));
+    EXPECT_EQ(shield.picture()->position(), (rt::Point{512, 383}));
+    EXPECT_EQ(shield.spinner()->position(), (rt::Point{512.5, 383.5}));
+}
+
 TEST_F(GameBases, OnlyGrantedCoinsAreRewarded) {
     for (const char* code :
          {"V4VCReward|true|50|coins", "V4VCReward|false|60|coins", "V4VCReward|true|70|gems", "V4VCReward|true|80", ""})
