@@ -16,8 +16,7 @@ void MenuList2D::processXML(const pugi::xml_node& xml) {
     attributes.readColor("backcolor", mBackColor);
     attributes.readColor("scrollbarcolor", mScrollBarColor);
     attributes.read("size", mSize);
-    attributes.read("width", mWidth);
-    attributes.read("height", mHeight);
+    attributes.readSize(mWidth, mHeight);
     attributes.read("font", mFontName);
     attributes.read("button", mButton);
     mScrollBars.read(attributes);
