@@ -49,8 +49,9 @@ void MenuImage2D::stop() {
 }
 
 void MenuImage2D::onResize() {
+    // The picture's own size, so that a scaled element stays centred too.
     if (mPicture)
-        mPicture->setPivot(halved(width(), height()));
+        mPicture->centrePivot();
     updatePos();
 }
 

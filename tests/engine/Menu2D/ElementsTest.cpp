@@ -128,12 +128,17 @@ TEST_F(MenuElements, ImagesOfEveryKindStayCentredWhenResized) {
                                                   {"slice9='1'", {-390, -300, 781, 600}},
                                                   {"tiled='true'", {-390, -300, 781, 600}},
                                                   {"slice3='true'", {-390, -300, 781, 600}}};
-    for (const auto& [kind, bounds] : kinds) {
-        show(fmt::format("<image name='image' asset='box' width='781' height='600' {}/>", kind));
-        EXPECT_EQ(boundsOf("image"), bounds) << kind;
-        mScreen->get("image").setWidth(300);
-        mScreen->get("image").setHeight(10);
-        EXPECT_EQ(boundsOf("image"), (Rect{-150, -5, 300, 10})) << kind;
+    const auto scaled = [](const Rect& bounds, double scale) {
+        return Rect{bounds.x * scale, bounds.y * scale, bounds.width * scale, bounds.height * scale};
+    };
+    for (const double scale : {1, 2}) {
+        for (const auto& [kind, bounds] : kinds) {
+            show(fmt::format("<image name='image' asset='box' width='781' height='600' scale='{}' {}/>", scale, kind));
+            EXPECT_EQ(boundsOf("image"), scaled(bounds, scale)) << kind;
+            mScreen->get("image").setWidth(300);
+            mScreen->get("image").setHeight(10);
+            EXPECT_EQ(boundsOf("image"), scaled({-150, -5, 300, 10}, scale)) << kind << ' ' << scale;
+        }
     }
 }
 
