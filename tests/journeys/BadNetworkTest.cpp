@@ -12,6 +12,7 @@
 #include "support/game/HouseMatch.hpp"
 #include "zarnchallenge/ZarnChallenge.hpp"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <cstdlib>
