@@ -37,6 +37,12 @@ public:
         read("width", width);
         read("height", height);
     }
+    /// "font" and "size".
+    template <class Number>
+    void readFont(std::string& fontName, Number& size) const {
+        read("font", fontName);
+        read("size", size);
+    }
     /// Up to the first ".", so that a file's name gives its texture's.
     void readAssetName(const char* name, std::string& field) const;
 

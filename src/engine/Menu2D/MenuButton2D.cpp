@@ -44,8 +44,7 @@ void MenuButton2D::readAttributes(const pugi::xml_node& xml) {
     attributes.read("icongap", mIconGap);
     attributes.read("iconhalign", mIconHAlign);
     attributes.read("iconvalign", mIconVAlign);
-    attributes.read("font", mFontName);
-    attributes.read("size", mSize);
+    attributes.readFont(mFontName, mSize);
 }
 
 void MenuButton2D::create() {

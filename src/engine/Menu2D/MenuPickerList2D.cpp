@@ -25,8 +25,7 @@ void MenuPickerList2D::processXML(const pugi::xml_node& xml) {
     attributes.read("label", mLabel);
     attributes.readSize(mWidth, mHeight);
     attributes.read("dropheight", mDropHeight);
-    attributes.read("font", mFontName);
-    attributes.read("size", mSize);
+    attributes.readFont(mFontName, mSize);
     attributes.read("action", mAction);
 }
 

@@ -18,8 +18,7 @@ void MenuToggleSwitch2D::processXML(const pugi::xml_node& xml) {
     attributes.read("assetoff", mTextureOff);
     attributes.read("texton", mTextOn);
     attributes.read("textoff", mTextOff);
-    attributes.read("font", mFontName);
-    attributes.read("size", mSize);
+    attributes.readFont(mFontName, mSize);
     attributes.readPadding(mPadding);
     attributes.read("actionon", mActionOn);
     attributes.read("actionoff", mActionOff);
