@@ -31,6 +31,18 @@ public:
     void read(const char* name, bool& field) const;
     void readTrueOrOne(const char* name, bool& field) const;
     void readColor(const char* name, rt::Color& field) const;
+    /// "width" and "height".
+    template <class Number>
+    void readSize(Number& width, Number& height) const {
+        read("width", width);
+        read("height", height);
+    }
+    /// "font" and "size".
+    template <class Number>
+    void readFont(std::string& fontName, Number& size) const {
+        read("font", fontName);
+        read("size", size);
+    }
     /// Up to the first ".", so that a file's name gives its texture's.
     void readAssetName(const char* name, std::string& field) const;
 

@@ -7,8 +7,7 @@ namespace engine {
 void TextLook::read(const Attributes& attributes) {
     attributes.read("width", mTextWidth);
     attributes.read("maxheight", mMaxHeight);
-    attributes.read("size", mSize);
-    attributes.read("font", mFontName);
+    attributes.readFont(mFontName, mSize);
     attributes.readTrueOrOne("wordwrap", mWordWrap);
     attributes.read("drop", mDropShadow);
     attributes.readColor("dropcolor", mDropColor);

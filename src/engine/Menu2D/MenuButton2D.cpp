@@ -34,10 +34,8 @@ void MenuButton2D::readAttributes(const pugi::xml_node& xml) {
     MenuControl2D::processXML(xml);
     const Attributes attributes(xml);
     mLook.read(attributes);
-    attributes.read("width", mWidth);
-    attributes.read("height", mHeight);
-    attributes.readTrueOrOne("slice9", mIs9Slice);
-    attributes.readGrid("slice9", m9SliceRect);
+    attributes.readSize(mWidth, mHeight);
+    mSlices.read(attributes);
     attributes.read("animate", mAnimate);
     attributes.read("fps", mFPS);
     attributes.readTrueOrOne("play", mPlay);
@@ -46,8 +44,7 @@ void MenuButton2D::readAttributes(const pugi::xml_node& xml) {
     attributes.read("icongap", mIconGap);
     attributes.read("iconhalign", mIconHAlign);
     attributes.read("iconvalign", mIconVAlign);
-    attributes.read("font", mFontName);
-    attributes.read("size", mSize);
+    attributes.readFont(mFontName, mSize);
 }
 
 void MenuButton2D::create() {
@@ -75,8 +72,8 @@ rt::ui::Skin MenuButton2D::makeSkin(const std::string& asset) const {
 rt::ui::Skin MenuButton2D::makeDefaultSkin() const {
     if (mLook.mAsset.empty())
         return nullptr;
-    const bool isSliced = mIs9Slice && mAnimate == 0;
-    rt::ui::Skin skin = isSliced ? MenuArt(*this).nineSlice(mLook.mAsset, m9SliceRect) : makeSkin(mLook.mAsset);
+    const bool isSliced = mSlices.mIs9Slice && mAnimate == 0;
+    rt::ui::Skin skin = isSliced ? MenuArt(*this).nineSlice(mLook.mAsset, mSlices.m9SliceRect) : makeSkin(mLook.mAsset);
     if (!skin)
         skin = rt::ui::plainSkin(PLAIN_SIZE, rt::ui::PLAIN_ACCENT);
     if (isSliced && mWidth > 0)

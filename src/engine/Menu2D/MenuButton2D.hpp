@@ -3,6 +3,7 @@
 
 #include "engine/Menu2D/ElementLooks.hpp"
 #include "engine/Menu2D/MenuControl2D.hpp"
+#include "engine/Menu2D/SlicedPicture.hpp"
 #include "runtime/ui/Button.hpp"
 
 namespace engine {
@@ -56,12 +57,11 @@ private:
     std::string mIconVAlign;
     int mAnimate = 0;
     double mFPS = 30;
-    bool mIs9Slice = false;
+    SlicedPicture mSlices; ///< only nine-slice default skins
     double mWidth = 0;
     double mHeight = 0;
     bool mPlay = false;
     bool mIsHover = false;
-    rt::Rect m9SliceRect;
 };
 
 } // namespace engine

@@ -15,8 +15,7 @@ void MenuCheck2D::readAttributes(const pugi::xml_node& xml, const char* imageOff
     attributes.read(imageOff, mImageOff);
     attributes.read(imageOn, mImageOn);
     attributes.read("text", mText);
-    attributes.read("font", mFontName);
-    attributes.read("size", mSize);
+    attributes.readFont(mFontName, mSize);
     attributes.read("position", mIconPosition);
     attributes.read("gap", mGap);
     attributes.read("actionon", mActionOn);

@@ -3,8 +3,6 @@
 #include "engine/Menu2D/Attributes.hpp"
 #include "engine/Menu2D/MenuArt.hpp"
 #include "engine/Menu2D/MenuStyle2D.hpp"
-#include "runtime/ui/Scale3Image.hpp"
-#include "runtime/ui/TiledImage.hpp"
 
 #include <algorithm>
 
@@ -16,45 +14,30 @@ void MenuImage2D::processXML(const pugi::xml_node& xml) {
     MenuAsset2D::processXML(xml);
     const Attributes attributes(xml);
     attributes.readAssetName("asset", mAsset);
-    attributes.read("tiled", mIsTiled);
-    attributes.read("width", mWidth);
-    attributes.read("height", mHeight);
-    attributes.readTrueOrOne("slice9", mIs9Slice);
-    attributes.readGrid("slice9", m9SliceRect);
-    attributes.read("slice3", mIs3Slice);
-    attributes.readRegions("slice3", m3Slice);
+    attributes.read("tiled", mSlices.mIsTiled);
+    attributes.readSize(mWidth, mHeight);
+    mSlices.read(attributes);
     attributes.read("animate", mAnimate);
     attributes.read("fps", mFPS);
 }
 
 void MenuImage2D::create() {
     MenuAsset2D::create();
-    if (mIs9Slice || mIsTiled || mIs3Slice) {
-        mPicture = makePatchImage();
-        mPicture->setWidth(mWidth);
-        mPicture->setHeight(mHeight);
+    const MenuArt art(*this);
+    if (mSlices.isSliced()) {
+        mPicture = mSlices.make(art.texture(mAsset), {mWidth, mHeight}, mColor);
     } else {
-        const MenuArt art(*this);
         mImage = std::static_pointer_cast<rt::Image>(mAnimate == 1 ? art.animation(mAsset, mFPS) : art.picture(mAsset));
         if (!mImage)
             mImage = std::make_shared<rt::Image>();
+        mImage->centrePivot();
+        mImage->setColor(mColor);
         mPicture = mImage;
     }
-    mPicture->centrePivot();
-    mPicture->setColor(mColor);
     addChild(mPicture);
     showTexture();
     setTouchable(false);
     updatePos();
-}
-
-rt::ui::Skin MenuImage2D::makePatchImage() const {
-    const rt::TexturePtr texture = MenuArt(*this).texture(mAsset);
-    if (mIs9Slice)
-        return std::make_shared<rt::ui::Scale9Image>(texture, m9SliceRect);
-    if (mIsTiled)
-        return std::make_shared<rt::ui::TiledImage>(texture);
-    return std::make_shared<rt::ui::Scale3Image>(texture, m3Slice.x, m3Slice.y);
 }
 
 void MenuImage2D::play(bool loop) {
@@ -66,8 +49,9 @@ void MenuImage2D::stop() {
 }
 
 void MenuImage2D::onResize() {
+    // The picture's own size, so that a scaled element stays centred too.
     if (mPicture)
-        mPicture->setPivot(halved(width(), height()));
+        mPicture->centrePivot();
     updatePos();
 }
 

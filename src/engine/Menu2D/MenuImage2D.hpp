@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/Menu2D/MenuAsset2D.hpp"
+#include "engine/Menu2D/SlicedPicture.hpp"
 #include "runtime/display/Image.hpp"
 #include "runtime/ui/Skin.hpp"
 
@@ -33,20 +34,15 @@ public:
     std::shared_ptr<rt::Image> mImage;
 
 private:
-    [[nodiscard]] rt::ui::Skin makePatchImage() const;
     void showTexture();
 
     std::string mAsset;
     rt::ui::Skin mPicture; // of any kind
-    bool mIs9Slice = false;
-    bool mIs3Slice = false;
-    bool mIsTiled = false;
+    SlicedPicture mSlices;
     double mWidth = 0;
     double mHeight = 0;
     int mAnimate = 0;
     int mFPS = 30;
-    rt::Rect m9SliceRect;
-    rt::Point m3Slice;
     rt::TexturePtr mTexture;
     std::optional<rt::Point> mBox;
 };

@@ -15,10 +15,8 @@ void MenuList2D::processXML(const pugi::xml_node& xml) {
     const Attributes attributes(xml);
     attributes.readColor("backcolor", mBackColor);
     attributes.readColor("scrollbarcolor", mScrollBarColor);
-    attributes.read("size", mSize);
-    attributes.read("width", mWidth);
-    attributes.read("height", mHeight);
-    attributes.read("font", mFontName);
+    attributes.readFont(mFontName, mSize);
+    attributes.readSize(mWidth, mHeight);
     attributes.read("button", mButton);
     mScrollBars.read(attributes);
     attributes.readPadding(mPadding);

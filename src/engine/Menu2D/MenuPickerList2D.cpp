@@ -23,11 +23,9 @@ void MenuPickerList2D::processXML(const pugi::xml_node& xml) {
     attributes.readGrid("slice9", m9SliceRect);
     attributes.read("items", mItems);
     attributes.read("label", mLabel);
-    attributes.read("width", mWidth);
-    attributes.read("height", mHeight);
+    attributes.readSize(mWidth, mHeight);
     attributes.read("dropheight", mDropHeight);
-    attributes.read("font", mFontName);
-    attributes.read("size", mSize);
+    attributes.readFont(mFontName, mSize);
     attributes.read("action", mAction);
 }
 

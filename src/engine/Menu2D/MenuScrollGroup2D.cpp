@@ -17,8 +17,7 @@ constexpr GeneratedThumb HORIZONTAL_THUMB{"default_tolvern_horiztonal_scroll", 1
 void MenuScrollGroup2D::processXML(const pugi::xml_node& xml) {
     MenuGroup2D::processXML(xml);
     const Attributes attributes(xml);
-    attributes.read("width", mWidth);
-    attributes.read("height", mHeight);
+    attributes.readSize(mWidth, mHeight);
     attributes.read("gap", mLayoutGap);
     const std::string_view direction = attributes.text("scrolldir");
     if (direction == "horizontal" || direction == "hori")

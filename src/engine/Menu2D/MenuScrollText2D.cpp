@@ -16,8 +16,7 @@ void MenuScrollText2D::processXML(const pugi::xml_node& xml) {
     attributes.read("htmltext", mHtmlText);
     attributes.read("size", mSize);
     attributes.read("textanchor", mTextAnchor);
-    attributes.read("width", mWidth);
-    attributes.read("height", mHeight);
+    attributes.readSize(mWidth, mHeight);
     mScrollBars.read(attributes);
     attributes.readPadding(mPadding);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/Menu2D/Attributes.hpp"
 #include "engine/Menu2D/MenuArt.hpp"
+#include "runtime/display/Image.hpp"
 #include "runtime/display/Stage.hpp"
 
 namespace engine {
@@ -19,12 +20,8 @@ void MenuTextInput2D::processXML(const pugi::xml_node& xml) {
     attributes.read("maxchars", mMaxChars);
     attributes.read("keyboard", mKeyboard);
     attributes.read("editortype", mEditorType);
-    attributes.read("width", mWidth);
-    attributes.read("height", mHeight);
-    attributes.readTrueOrOne("slice9", mIs9Slice);
-    attributes.readGrid("slice9", m9SliceRect);
-    attributes.read("slice3", mIs3Slice);
-    attributes.readRegions("slice3", m3Slice);
+    attributes.readSize(mWidth, mHeight);
+    mSlices.read(attributes);
     attributes.readPadding(mPadding);
     attributes.read("action", mAction);
 }
@@ -49,18 +46,14 @@ void MenuTextInput2D::create() {
 }
 
 void MenuTextInput2D::makeBackground() {
-    const MenuArt art(*this);
-    const bool isSliced = mIs9Slice || mIs3Slice;
-    const rt::ui::Skin picture = mIs9Slice   ? art.nineSlice(mAsset, m9SliceRect)
-                                 : mIs3Slice ? art.threeSlice(mAsset, m3Slice)
-                                             : art.picture(mAsset);
-    if (!picture || !isSliced) {
-        mTextInput->setBackgroundSkin(picture ? picture : std::make_shared<rt::Quad>(mWidth, mHeight, mBackColor));
+    const rt::TexturePtr texture = MenuArt(*this).texture(mAsset);
+    if (!texture || !mSlices.isSliced()) {
+        mTextInput->setBackgroundSkin(texture ? std::make_shared<rt::Image>(texture)
+                                              : std::make_shared<rt::Quad>(mWidth, mHeight, mBackColor));
         return;
     }
-    picture->resize(mWidth, mHeight);
-    picture->centrePivot();
-    picture->setColor(mColor);
+    const rt::ui::Skin picture =
+        mSlices.make(texture, {static_cast<double>(mWidth), static_cast<double>(mHeight)}, mColor);
     picture->setTouchable(false);
     addChildAt(picture, 0);
     // This background does not grow with the entry, so the text scrolls within it.

@@ -3,6 +3,7 @@
 
 #include "engine/Menu2D/FixedTextInput.hpp"
 #include "engine/Menu2D/MenuControl2D.hpp"
+#include "engine/Menu2D/SlicedPicture.hpp"
 
 namespace engine {
 
@@ -41,8 +42,7 @@ private:
     void activate(bool active);
 
     std::string mAsset;
-    bool mIs9Slice = false;
-    bool mIs3Slice = false;
+    SlicedPicture mSlices;
     rt::Color mBackColor = 0;
     int mSize = 20;
     std::string mDefaultText;
@@ -56,8 +56,6 @@ private:
     int mMaxChars = -1;
     std::string mAction;
     std::string mEditorType = "textfield";
-    rt::Rect m9SliceRect;
-    rt::Point m3Slice;
 };
 
 } // namespace engine

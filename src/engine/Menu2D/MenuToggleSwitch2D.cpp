@@ -13,14 +13,12 @@ void MenuToggleSwitch2D::processXML(const pugi::xml_node& xml) {
     mScale3 = attributes.text("type") == "scale3";
     attributes.readGrid("scale9", m9SliceRect);
     attributes.readRegions("scale3", m3Slice);
-    attributes.read("width", mWidth);
-    attributes.read("height", mHeight);
+    attributes.readSize(mWidth, mHeight);
     attributes.read("asseton", mTextureOn);
     attributes.read("assetoff", mTextureOff);
     attributes.read("texton", mTextOn);
     attributes.read("textoff", mTextOff);
-    attributes.read("font", mFontName);
-    attributes.read("size", mSize);
+    attributes.readFont(mFontName, mSize);
     attributes.readPadding(mPadding);
     attributes.read("actionon", mActionOn);
     attributes.read("actionoff", mActionOff);
