@@ -28,19 +28,6 @@ void MenuControl2D::remove() {
     MenuAsset2D::remove();
 }
 
-void MenuControl2D::connect(bool connected) {
-    if (!mControl)
-        return;
-    mControl->setEnabled(connected);
-    if (connected) {
-        listen();
-        addChild(mControl);
-    } else {
-        mControl->removeEventListeners(this);
-        mControl->removeFromParent();
-    }
-}
-
 void MenuControl2D::validate() {
     if (mControl)
         mControl->validate();

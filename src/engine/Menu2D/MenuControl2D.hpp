@@ -22,8 +22,6 @@ protected:
     void adopt(std::shared_ptr<rt::ui::Control> control);
     /// Subclasses add their own listeners, with themselves as the owner.
     virtual void listen();
-    /// For a control that leaves the element, and stops listening, while the element is hidden.
-    void connect(bool connected);
     void sendAction(const std::string& action, rt::Event& event);
 
     std::shared_ptr<rt::ui::Control> mControl; ///< null before create()

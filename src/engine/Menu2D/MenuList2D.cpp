@@ -8,6 +8,13 @@
 
 namespace engine {
 
+namespace {
+
+constexpr GeneratedThumb VERTICAL_THUMB{"default_tolvern_scroll_vert", 5, 15};
+constexpr GeneratedThumb HORIZONTAL_THUMB{"default_tolvern_scroll_horiz", 15, 5};
+
+} // namespace
+
 using rt::ui::Direction;
 
 void MenuList2D::processXML(const pugi::xml_node& xml) {
@@ -36,9 +43,8 @@ void MenuList2D::create() {
     // Both bars share one pair of regions, which the first one settles: so the bar that will be seen comes first.
     const auto addBar = [&](Direction direction) {
         const bool isVertical = direction == Direction::Vertical;
-        const GeneratedThumb thumb = isVertical
-                                         ? GeneratedThumb{"default_tolvern_scroll_vert", 5, 15, mScrollBarColor}
-                                         : GeneratedThumb{"default_tolvern_scroll_horiz", 15, 5, mScrollBarColor};
+        GeneratedThumb thumb = isVertical ? VERTICAL_THUMB : HORIZONTAL_THUMB;
+        thumb.color = mScrollBarColor;
         mScrollBars.addBar(*this, *mList, direction, mScrollBars.mScrollBarHeight, thumb,
                            isVertical ? ScrollBarStyle::INSET : rt::ui::Padding{});
     };

@@ -17,7 +17,7 @@ constexpr rt::ui::Padding ITEM_PADDING = rt::ui::Padding::all(12);
 } // namespace
 
 void MenuPickerList2D::processXML(const pugi::xml_node& xml) {
-    MenuControl2D::processXML(xml);
+    MenuShownControl2D::processXML(xml);
     const Attributes attributes(xml);
     attributes.readAssetName("asset", mAsset);
     attributes.readGrid("slice9", m9SliceRect);
@@ -30,7 +30,7 @@ void MenuPickerList2D::processXML(const pugi::xml_node& xml) {
 }
 
 void MenuPickerList2D::create() {
-    MenuControl2D::create();
+    MenuShownControl2D::create();
     const MenuArt art(*this);
     const rt::TexturePtr texture = art.texture(mAsset);
     const rt::ui::LabelStyle style = art.buttonLabelStyle(mFontName, mSize);
@@ -44,7 +44,6 @@ void MenuPickerList2D::create() {
     addData(mItems.empty() ? std::vector<std::string>{} : rt::split(mItems, ','));
 
     adopt(mPickerList);
-    mPickerList->removeEventListeners(this); // until it is shown
 }
 
 rt::ui::Skin MenuPickerList2D::makeSkin(const rt::TexturePtr& texture, rt::Color plain) const {
@@ -60,16 +59,6 @@ void MenuPickerList2D::dressList(const rt::TexturePtr& texture, const rt::ui::La
     list.setTypicalItem(std::make_shared<rt::ui::ListItem>("Item 1000"));
     list.setItemRendererFactory(
         [style] { return std::make_shared<rt::ui::DefaultListItemRenderer>(nullptr, style, ITEM_PADDING); });
-}
-
-void MenuPickerList2D::add() {
-    MenuControl2D::add();
-    connect(visible());
-}
-
-void MenuPickerList2D::setVisible(bool visible) {
-    MenuControl2D::setVisible(visible);
-    connect(visible);
 }
 
 void MenuPickerList2D::onResize() {
@@ -94,7 +83,7 @@ void MenuPickerList2D::setSelected(int index) {
 }
 
 void MenuPickerList2D::listen() {
-    MenuControl2D::listen();
+    MenuShownControl2D::listen();
     mPickerList->addEventListener(rt::Event::CHANGE, this, [this](rt::Event& event) {
         if (!mAction.empty())
             sendAction(mAction, event);

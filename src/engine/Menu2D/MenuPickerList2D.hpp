@@ -1,19 +1,17 @@
 // <pickerlist>: a button that drops a list of texts down. Picking another one sends the action string, if there is one.
 #pragma once
 
-#include "engine/Menu2D/MenuControl2D.hpp"
+#include "engine/Menu2D/MenuShownControl2D.hpp"
 #include "runtime/ui/PickerList.hpp"
 
 namespace engine {
 
-class MenuPickerList2D : public MenuControl2D {
+class MenuPickerList2D : public MenuShownControl2D {
 public:
-    using MenuControl2D::MenuControl2D;
+    using MenuShownControl2D::MenuShownControl2D;
 
     void processXML(const pugi::xml_node& xml) override;
     void create() override;
-    void add() override;
-    void setVisible(bool visible) override;
     void onResize() override;
 
     /// create() replaces these by the file's own items.

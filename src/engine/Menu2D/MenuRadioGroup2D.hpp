@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/Menu2D/MenuGroup2D.hpp"
-#include "runtime/ui/Radio.hpp"
+#include "runtime/ui/ToggleGroup.hpp"
 
 namespace engine {
 

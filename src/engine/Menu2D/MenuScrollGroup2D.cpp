@@ -33,7 +33,7 @@ void MenuScrollGroup2D::processXML(const pugi::xml_node& xml) {
 void MenuScrollGroup2D::create() {
     MenuGroup2D::create();
     mScrollContainer = std::make_shared<rt::ui::ScrollContainer>();
-    mScrollContainer->addEventListener(rt::Event::RESIZE, this, &MenuScrollGroup2D::onResize);
+    listen();
     for (const auto& early : Children(children()))
         addChild(early);
     MenuGroup2D::addChildAt(mScrollContainer, 0);
@@ -61,10 +61,14 @@ void MenuScrollGroup2D::create() {
     updatePos();
 }
 
+void MenuScrollGroup2D::listen() {
+    mScrollContainer->addEventListener(rt::Event::RESIZE, this, &MenuScrollGroup2D::onResize);
+}
+
 void MenuScrollGroup2D::add() {
     MenuGroup2D::add();
     if (mScrollContainer)
-        mScrollContainer->addEventListener(rt::Event::RESIZE, this, &MenuScrollGroup2D::onResize);
+        listen();
 }
 
 void MenuScrollGroup2D::remove() {
@@ -81,7 +85,7 @@ void MenuScrollGroup2D::validate() {
 
 void MenuScrollGroup2D::updatePos() {
     MenuGroup2D::updatePos();
-    // That has put the children back where the file has them.
+    // Placing the children has put them back where the file has them, so the layout has to run again.
     if (mScrollContainer)
         mScrollContainer->invalidate();
 }

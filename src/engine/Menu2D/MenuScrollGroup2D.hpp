@@ -32,6 +32,8 @@ public:
     std::shared_ptr<rt::ui::ScrollContainer> mScrollContainer; ///< null before create()
 
 private:
+    void listen();
+
     int mWidth = -1;
     int mHeight = -1;
     bool mVertical = false;

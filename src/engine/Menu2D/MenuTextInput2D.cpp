@@ -8,7 +8,7 @@
 namespace engine {
 
 void MenuTextInput2D::processXML(const pugi::xml_node& xml) {
-    MenuControl2D::processXML(xml);
+    MenuShownControl2D::processXML(xml);
     const Attributes attributes(xml);
     attributes.read("asset", mAsset);
     attributes.readColor("backcolor", mBackColor);
@@ -27,7 +27,7 @@ void MenuTextInput2D::processXML(const pugi::xml_node& xml) {
 }
 
 void MenuTextInput2D::create() {
-    MenuControl2D::create();
+    MenuShownControl2D::create();
     mTextInput = std::make_shared<FixedTextInput>();
     mTextInput->setMinSize({static_cast<double>(mWidth), static_cast<double>(mHeight)});
     if (const rt::Stage* root = rt::Stage::current())
@@ -42,7 +42,6 @@ void MenuTextInput2D::create() {
     mTextInput->setMultiline(mEditorType != "textfield");
     mTextInput->setSoftKeyboardType(mKeyboard);
     adopt(mTextInput);
-    activate(false);
 }
 
 void MenuTextInput2D::makeBackground() {
@@ -60,31 +59,8 @@ void MenuTextInput2D::makeBackground() {
     mTextInput->setMaxSize(rt::ui::sizeOf(picture));
 }
 
-void MenuTextInput2D::add() {
-    MenuControl2D::add();
-    activate(visible());
-}
-
-void MenuTextInput2D::remove() {
-    activate(false);
-    MenuControl2D::remove();
-}
-
-void MenuTextInput2D::setVisible(bool visible) {
-    MenuControl2D::setVisible(visible);
-    activate(visible);
-}
-
-void MenuTextInput2D::activate(bool active) {
-    connect(active);
-    if (!active)
-        clearFocus();
-    else if (mTextInput)
-        onResize(); // the text may have changed while nobody listened
-}
-
 void MenuTextInput2D::listen() {
-    MenuControl2D::listen();
+    MenuShownControl2D::listen();
     for (const auto notice : {rt::ui::TextInput::ENTER, rt::Event::FOCUS_OUT})
         mTextInput->addEventListener(notice, this, [this](rt::Event& event) { sendAction(mAction, event); });
 }
@@ -93,7 +69,7 @@ void MenuTextInput2D::onResize() {
     // The element is measured with the entry lying over its background, and not beside it.
     if (mTextInput)
         mTextInput->centrePivot();
-    MenuControl2D::onResize();
+    MenuShownControl2D::onResize();
 }
 
 void MenuTextInput2D::setFocus() {

@@ -2,20 +2,17 @@
 #pragma once
 
 #include "engine/Menu2D/FixedTextInput.hpp"
-#include "engine/Menu2D/MenuControl2D.hpp"
+#include "engine/Menu2D/MenuShownControl2D.hpp"
 #include "engine/Menu2D/SlicedPicture.hpp"
 
 namespace engine {
 
-class MenuTextInput2D : public MenuControl2D {
+class MenuTextInput2D : public MenuShownControl2D {
 public:
-    using MenuControl2D::MenuControl2D;
+    using MenuShownControl2D::MenuShownControl2D;
 
     void processXML(const pugi::xml_node& xml) override;
     void create() override;
-    void add() override;
-    void remove() override;
-    void setVisible(bool visible) override;
     void onResize() override;
 
     [[nodiscard]] const std::string& action() const { return mAction; }
@@ -39,7 +36,6 @@ private:
     static constexpr double STAGE_SHARE = 0.9;
 
     void makeBackground();
-    void activate(bool active);
 
     std::string mAsset;
     SlicedPicture mSlices;

@@ -2,22 +2,9 @@
 #pragma once
 
 #include "runtime/ui/Check.hpp"
+#include "runtime/ui/ToggleGroup.hpp"
 
 namespace rt::ui {
-
-class Radio;
-
-/// Dispatches Event::CHANGE when another of its radio buttons is selected.
-class ToggleGroup : public EventDispatcher {
-public:
-    void addItem(Radio& radio);
-
-private:
-    friend class Radio;
-    void select(Radio& radio);
-
-    Weak<Radio> mSelected;
-};
 
 class Radio : public Check {
 public:
