@@ -61,7 +61,7 @@ void Spriter::loadAnim(std::string_view name, std::string_view animName) {
 }
 
 bool Spriter::hasAnim(std::string_view animName) const {
-    const Entity* entity = entryAt(mAnimation->entities, mCurrentEntity);
+    const Entity* entity = currentEntity();
     return entity && std::ranges::any_of(entity->animations, [&](const Animation& animation) {
                return animation.name == animName && animation.isPlayable();
            });
@@ -76,7 +76,7 @@ void Spriter::playAnim(std::string_view animName, std::string nextAnim, Callback
     mNextAnim = std::move(nextAnim);
     mCompleteCallback = std::move(callback);
 
-    const Entity* entity = entryAt(mAnimation->entities, mCurrentEntity);
+    const Entity* entity = currentEntity();
     const int position = entity ? positionOf(entity->animations, animName) : -1;
     if (position < 0)
         return;
@@ -92,10 +92,13 @@ std::string_view Spriter::playing() const {
     return animation ? animation->name : std::string_view();
 }
 
+Entity* Spriter::currentEntity() const {
+    return entryAt(mAnimation->entities, mCurrentEntity); // the position may be left over from another set
+}
+
 Animation* Spriter::chosen() const {
-    // Both positions may be left over from another set or entity.
-    Entity* entity = entryAt(mAnimation->entities, mCurrentEntity);
-    return entity ? entryAt(entity->animations, mCurrentAnimation) : nullptr;
+    Entity* entity = currentEntity();
+    return entity ? entryAt(entity->animations, mCurrentAnimation) : nullptr; // or from another entity
 }
 
 Animation* Spriter::current() const {

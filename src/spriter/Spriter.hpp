@@ -69,6 +69,7 @@ protected:
     rt::Image* getImageByName(const SpriteTimelineKey& key);
 
 private:
+    [[nodiscard]] Entity* currentEntity() const;
     /// The animation that the positions name, if they name one.
     [[nodiscard]] Animation* chosen() const;
     /// The chosen animation, if it can be sampled.

@@ -21,9 +21,13 @@ TEST(SoccerAvatar, ALookBecomesRenames) {
     };
     const std::vector<Case> cases{
         {{}, "Hair", "Hair/Boy_Hair_SpikeWave_Black"},
+        {{}, "Mouth", "Mouth/Boy_Mouth_Smile"},
         {{}, "Eyes/BoyLidsWhite", "Eyes/BoyLidTanned"},
         {{}, "Eyes/Boy_Eyes_Default_Blue", "Eyes/Boy_Eyes_Default_Purple"},
         {{.skin = 4}, "Eyes/BoyLidTanned", "Eyes/BoyLidsWhite"},
+        {{.skin = 4}, "Head/Boy_Head_Tanned", "Head/Boy_Head_White"},
+        {{.skin = 3}, "Hands/Boy_ThumbUp_Asian", "Hands/Boy_ThumbUp_Brown"},
+        {{.skin = 1}, "Eyes/BoyLidsEmpty", "Eyes/BoyLidsAsian"},
         {{.skin = 2}, "B.LegR/04_LegR_Asian", "B.LegR/04_LegR_Black"},
         {{.country = 1}, "B.Socks/05_SockR", "More/B.Socks/bra_05_SockR"},
         // Looks come from the opponent's device.
@@ -41,6 +45,14 @@ TEST(SoccerAvatar, ALookBecomesRenames) {
         avatar.setPlayer(look.skin, look.hair, look.mouth, look.eyes, look.country);
         EXPECT_EQ(avatar.mAvatar->mTextureMapping[from], to);
     }
+}
+
+TEST(SoccerAvatar, AnIndexShowsOnlyOnceTheFigureIsDressed) {
+    SoccerAvatar avatar = makeAvatar();
+    avatar.setHair(58);
+    EXPECT_EQ(avatar.mAvatar->mTextureMapping["Hair"], "Hair/Boy_Hair_SpikeWave_Black");
+    avatar.updatePlayer();
+    EXPECT_EQ(avatar.mAvatar->mTextureMapping["Hair"], "Hair/Boy_Hair_Midparting_Brown");
 }
 
 TEST(SoccerAvatar, TheBackOfTheHairIsDressedOnlyInASetThatHasIt) {

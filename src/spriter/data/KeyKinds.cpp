@@ -5,19 +5,6 @@
 
 namespace spriter {
 
-void KeyPivot::parsePivot(const Node& values) {
-    useDefaultPivot = !values.has("pivot_x") && !values.has("pivot_y");
-    pivot_x = values.real("pivot_x", pivot_x);
-    pivot_y = values.real("pivot_y", pivot_y);
-}
-
-void KeyPivot::linearPivot(const KeyPivot& keyB, double t) {
-    if (useDefaultPivot)
-        return;
-    pivot_x = TimelineKey::linear(pivot_x, keyB.pivot_x, t);
-    pivot_y = TimelineKey::linear(pivot_y, keyB.pivot_y, t);
-}
-
 void SpriteTimelineKey::parse(SpriterAnimation& set, const Node& key) {
     const Node object = key.child("object");
     parseTiming(set, key);
@@ -34,11 +21,6 @@ void SpriteTimelineKey::parse(SpriterAnimation& set, const Node& key) {
     }
 }
 
-void SpriteTimelineKey::linearKey(const SpriteTimelineKey& keyB, double t) {
-    linearSpatialInfo(*this, keyB, spin, t);
-    linearPivot(keyB, t);
-}
-
 void BoneTimelineKey::parse(SpriterAnimation& set, const Node& key) {
     parseTiming(set, key);
     parseSpatialInfo(key.child("bone"));
@@ -47,7 +29,7 @@ void BoneTimelineKey::parse(SpriterAnimation& set, const Node& key) {
 }
 
 void BoneTimelineKey::linearKey(const BoneTimelineKey& keyB, double t) {
-    linearSpatialInfo(*this, keyB, spin, t);
+    KeyOfKind::linearKey(keyB, t);
     length = rt::truncateToInt(linear(length, keyB.length, t));
     width = rt::truncateToInt(linear(width, keyB.width, t));
 }
@@ -58,11 +40,6 @@ void BoxTimelineKey::parse(SpriterAnimation& set, const Node& key) {
     parsePosition(object);
     parseScale(object);
     parsePivot(key);
-}
-
-void BoxTimelineKey::linearKey(const BoxTimelineKey& keyB, double t) {
-    linearSpatialInfo(*this, keyB, spin, t);
-    linearPivot(keyB, t);
 }
 
 void PointTimelineKey::parse(SpriterAnimation& set, const Node& key) {

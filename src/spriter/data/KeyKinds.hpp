@@ -8,7 +8,7 @@
 
 namespace spriter {
 
-/// What every kind does in the same way, each with its own `linearKey`.
+/// What every kind does in the same way. A kind with values of its own extends `linearKey`.
 template <class Kind>
 struct KeyOfKind : TimelineKey {
     [[nodiscard]] Kind copy() const { return static_cast<const Kind&>(*this); }
@@ -18,19 +18,34 @@ struct KeyOfKind : TimelineKey {
     void interpolate(const Kind& nextKey, int nextKeyTime, int currentTime) {
         static_cast<Kind&>(*this).linearKey(nextKey, getTWithNextKey(nextKeyTime, currentTime));
     }
+
+    void linearKey(const Kind& keyB, double t) { linearSpatialInfo(*this, keyB, spin, t); }
 };
 
-struct KeyPivot {
+/// A kind that may carry a pivot of its own, which then blends too.
+template <class Kind>
+struct KeyWithPivot : KeyOfKind<Kind> {
     bool useDefaultPivot = true;
     double pivot_x = 0;
     double pivot_y = 1;
 
+    void linearKey(const Kind& keyB, double t) {
+        KeyOfKind<Kind>::linearKey(keyB, t);
+        if (useDefaultPivot)
+            return;
+        pivot_x = TimelineKey::linear(pivot_x, keyB.pivot_x, t);
+        pivot_y = TimelineKey::linear(pivot_y, keyB.pivot_y, t);
+    }
+
 protected:
-    void parsePivot(const Node& values);
-    void linearPivot(const KeyPivot& keyB, double t);
+    void parsePivot(const Node& values) {
+        useDefaultPivot = !values.has("pivot_x") && !values.has("pivot_y");
+        pivot_x = values.real("pivot_x", pivot_x);
+        pivot_y = values.real("pivot_y", pivot_y);
+    }
 };
 
-struct SpriteTimelineKey : KeyOfKind<SpriteTimelineKey>, KeyPivot {
+struct SpriteTimelineKey : KeyWithPivot<SpriteTimelineKey> {
     int folder = 0;
     int file = 0;
     std::string_view spriteName;
@@ -39,7 +54,6 @@ struct SpriteTimelineKey : KeyOfKind<SpriteTimelineKey>, KeyPivot {
     const File* fileRef = nullptr; ///< never null in an animation that can be played
 
     void parse(SpriterAnimation& set, const Node& key);
-    void linearKey(const SpriteTimelineKey& keyB, double t);
 };
 
 struct BoneTimelineKey : KeyOfKind<BoneTimelineKey> {
@@ -50,14 +64,12 @@ struct BoneTimelineKey : KeyOfKind<BoneTimelineKey> {
     void linearKey(const BoneTimelineKey& keyB, double t);
 };
 
-struct BoxTimelineKey : KeyOfKind<BoxTimelineKey>, KeyPivot {
+struct BoxTimelineKey : KeyWithPivot<BoxTimelineKey> {
     void parse(SpriterAnimation& set, const Node& key);
-    void linearKey(const BoxTimelineKey& keyB, double t);
 };
 
 struct PointTimelineKey : KeyOfKind<PointTimelineKey> {
     void parse(SpriterAnimation& set, const Node& key);
-    void linearKey(const PointTimelineKey& keyB, double t) { linearSpatialInfo(*this, keyB, spin, t); }
 };
 
 using AnyKey = std::variant<SpriteTimelineKey, BoneTimelineKey, BoxTimelineKey, PointTimelineKey>;
