@@ -62,10 +62,15 @@ TEST_F(Matches, SubmittingAStoredTurnAgainSucceedsAndChangesNothing) {
         const std::string id = ann.challenge(opponent);
         const Query turn = turnKeys(id, afterTurn(ann.state(id), picksScoring(3)), 100);
         ann.call("updatechallengedata", turn);
-        const Json before = ann.call("challengeData");
+        const auto listed = [&] {
+            Json list = ann.call("challengeData");
+            list.erase("served"); // each reply has its own
+            return list;
+        };
+        const Json before = listed();
 
         EXPECT_EQ(ann.call("updatechallengedata", turn)["status"], true) << opponent;
-        EXPECT_EQ(ann.call("challengeData"), before) << opponent;
+        EXPECT_EQ(listed(), before) << opponent;
     }
     EXPECT_EQ(ann.coins(), START_COINS - 200);
 }
