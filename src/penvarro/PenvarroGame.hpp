@@ -121,6 +121,12 @@ private:
     static void act(SoccerAvatar& figure, Role role, const shootout::Look& look, std::string_view animation);
     /// Puts the figure at the group's origin, at full size, and on the clock.
     void putOnStage(SoccerAvatar& figure, std::string_view group);
+    /// Shows the panel with the player's own figure in its "player" group.
+    void showWithOwnFigure(const std::string& panel, std::string_view animation);
+    void hideWithOwnFigure(const std::string& panel);
+    /// Dresses the side's figure, the first for player1 and the second for player2, in the group that is named with
+    /// the side's number.
+    void showPlayerFigure(shootout::Side side, std::string_view group, std::string_view animation);
     static void takeOffStage(spriter::Spriter& player);
     [[nodiscard]] std::shared_ptr<rt::Image> makeBall() const;
 

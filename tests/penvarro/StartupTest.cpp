@@ -30,5 +30,21 @@ INSTANTIATE_TEST_SUITE_P(, Startup,
                                          Driver{"OpenGL, SoftWare Rasterizer", 30},
                                          Driver{"opengl, Mesa Intel(R) UHD Graphics 620", 60}));
 
+struct Screen {
+    int height;
+    double scale;
+};
+
+class ScreenScale : public testing::TestWithParam<Screen> {};
+
+TEST_P(ScreenScale, FollowsTheHeightAndNeverShrinksTheDesign) {
+    rt::Stage stage(2560, GetParam().height, "opengl");
+    stage.makeChild<Penvarro>(stage);
+    EXPECT_DOUBLE_EQ(Penvarro::getScale(), GetParam().scale);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ScreenScale,
+                         testing::Values(Screen{640, 1}, Screen{768, 1}, Screen{1080, 1.40625}, Screen{1536, 2}));
+
 } // namespace
 } // namespace penvarro

@@ -38,16 +38,13 @@ std::string priceText(int cost) {
 } // namespace
 
 void PenvarroGame::displayCharacter() {
-    mGameMenu->show("character");
-    act(*mPlayer1, FOOTBALLER, mPlayer1->look(), "StandWithBall_2blink");
-    putOnStage(*mPlayer1, "character/player");
+    showWithOwnFigure("character", "StandWithBall_2blink");
     setEditMode(MODE_HAIR);
     offerHint();
 }
 
 void PenvarroGame::hideCharacter() {
-    takeOffStage(*mPlayer1->mAvatar);
-    mGameMenu->hide("character");
+    hideWithOwnFigure("character");
 }
 
 void PenvarroGame::setEditMode(EditMode mode) {
@@ -84,10 +81,8 @@ void PenvarroGame::step(Step direction) {
 }
 
 void PenvarroGame::displayCountry() {
-    mGameMenu->show("country");
+    showWithOwnFigure("country", "StandWithBall_2blink");
     displayFlag();
-    act(*mPlayer1, FOOTBALLER, mPlayer1->look(), "StandWithBall_2blink");
-    putOnStage(*mPlayer1, "country/player");
     offerHint();
 }
 
@@ -109,14 +104,11 @@ void PenvarroGame::doCountry() {
 void PenvarroGame::hideCountry() {
     const Side slot = mRecord.state().hasPlayer(Side::Player1) ? Side::Player2 : Side::Player1;
     mGameHud->showFlag(slot, mPlayer1->country(), true);
-    takeOffStage(*mPlayer1->mAvatar);
-    mGameMenu->hide("country");
+    hideWithOwnFigure("country");
 }
 
 void PenvarroGame::displayEquipment() {
-    mGameMenu->show("equipment");
-    act(*mPlayer1, FOOTBALLER, mPlayer1->look(), "StandWithBall_1blink");
-    putOnStage(*mPlayer1, "equipment/player");
+    showWithOwnFigure("equipment", "StandWithBall_1blink");
     displayEquipmentItem();
     displayPurchasedEquipmentItem();
     offerHint();
@@ -149,8 +141,7 @@ void PenvarroGame::buyEquipment() {
 }
 
 void PenvarroGame::hideEquipment() {
-    takeOffStage(*mPlayer1->mAvatar);
-    mGameMenu->hide("equipment");
+    hideWithOwnFigure("equipment");
 }
 
 bool PenvarroGame::commitCoins(int cost) {

@@ -132,14 +132,11 @@ void PenvarroGame::showHint(bool visible) {
 
 void PenvarroGame::displayTutorial() {
     mGameMenu->hide("loading");
-    mGameMenu->show("tutorial");
-    act(*mPlayer1, FOOTBALLER, mPlayer1->look(), "StandWithBall_2blink");
-    putOnStage(*mPlayer1, "tutorial/player");
+    showWithOwnFigure("tutorial", "StandWithBall_2blink");
 }
 
 void PenvarroGame::hideTutorial() {
-    takeOffStage(*mPlayer1->mAvatar);
-    mGameMenu->hide("tutorial");
+    hideWithOwnFigure("tutorial");
 }
 
 void PenvarroGame::displayChallengeInfo() {

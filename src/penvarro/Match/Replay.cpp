@@ -86,10 +86,8 @@ void PenvarroGame::showStartPanel() {
     mGameMenu->show("game/start");
     showRoundAndScore("game/start");
     for (const Side side : shootout::BOTH_SIDES) {
-        SoccerAvatar& figure = side == Side::Player1 ? *mPlayer1 : *mPlayer2;
         mGameMenu->showPlayer(numbered("game/start/info", side), mRecord, side);
-        act(figure, FOOTBALLER, mRecord.entrant(side).look, "Stand");
-        putOnStage(figure, numbered("game/start/player", side));
+        showPlayerFigure(side, "game/start/player", "Stand");
     }
 }
 

@@ -60,10 +60,7 @@ void PenvarroGame::displayResults() {
             else
                 marks.show(false);
         }
-
-        SoccerAvatar& figure = side == Side::Player1 ? *mPlayer1 : *mPlayer2;
-        act(figure, FOOTBALLER, mRecord.entrant(side).look, poseOf(side, match));
-        putOnStage(figure, numbered("game/results/player", side));
+        showPlayerFigure(side, "game/results/player", poseOf(side, match));
     }
 }
 

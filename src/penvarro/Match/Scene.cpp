@@ -86,6 +86,23 @@ void PenvarroGame::putOnStage(SoccerAvatar& figure, std::string_view group) {
     rt::Clock::get().add(figure.mAvatar.get());
 }
 
+void PenvarroGame::showWithOwnFigure(const std::string& panel, std::string_view animation) {
+    mGameMenu->show(panel);
+    act(*mPlayer1, FOOTBALLER, mPlayer1->look(), animation);
+    putOnStage(*mPlayer1, panel + "/player");
+}
+
+void PenvarroGame::hideWithOwnFigure(const std::string& panel) {
+    takeOffStage(*mPlayer1->mAvatar);
+    mGameMenu->hide(panel);
+}
+
+void PenvarroGame::showPlayerFigure(shootout::Side side, std::string_view group, std::string_view animation) {
+    SoccerAvatar& figure = side == shootout::Side::Player1 ? *mPlayer1 : *mPlayer2;
+    act(figure, FOOTBALLER, mRecord.entrant(side).look, animation);
+    putOnStage(figure, numbered(group, side));
+}
+
 void PenvarroGame::takeOffStage(spriter::Spriter& player) {
     rt::Clock::get().remove(&player);
     player.removeFromParent();
