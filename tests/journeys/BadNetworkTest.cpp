@@ -12,6 +12,7 @@
 #include "support/game/HouseMatch.hpp"
 #include "zarnchallenge/ZarnChallenge.hpp"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <cstdlib>
