@@ -173,6 +173,8 @@ public:
     void showEmailConfirmation();
     /// Without a callback the reply goes to loginComplete.
     void loginUser(const std::string& oldID = {}, ReplyCallback callback = {});
+    /// What ends every login but the guest's: loginUser, the game's hook, and the list.
+    void finishLogin(const std::string& oldID = {}, ReplyCallback callback = {});
     void loginComplete(const std::string& bytes, int id);
     /// In the player record and the friends registry; the server learns of it from loginUser.
     void identifyUser(const std::string& idType, const std::string& gameID);
@@ -294,7 +296,6 @@ private:
     void uncoverCurrentMenu();
 
     void resumeLogin();
-    void finishEmailLogin(const std::string& oldID);
 
     void startPush();
     void onTokenRegistered(const std::string& reported);

@@ -28,12 +28,6 @@ void leaveLoginScreen() {
     controller().showMenu();
 }
 
-void finishLogin() {
-    if (ZarnChallengeGame* const game = controller().gameClass())
-        game->loginComplete();
-    leaveLoginScreen();
-}
-
 void copyProfile(const rt::Json& profile, UserInfo& user) {
     user.setEmail(toText(member(profile, "email"), user.email()));
     user.setBirthday(toText(member(profile, "birthday"), user.birthday()));
@@ -64,8 +58,7 @@ void ZarnChallengeFacebook::doTestLogin() {
     controller().removeShield();
     if (ZarnChallengeGame* const game = controller().gameClass())
         game->doFakeLogin();
-    controller().loginUser();
-    finishLogin();
+    controller().finishLogin();
     getFriendInfo();
 }
 
@@ -132,8 +125,7 @@ void ZarnChallengeFacebook::loggedIn(const rt::Json& profile, const std::string&
     copyProfile(profile, user);
     Friends::getInstance().updateUser(user);
 
-    controller().loginUser(oldID, rt::tied(this, &ZarnChallengeFacebook::facebookLoginComplete));
-    finishLogin();
+    controller().finishLogin(oldID, rt::tied(this, &ZarnChallengeFacebook::facebookLoginComplete));
     user.saveQueued();
 }
 
