@@ -178,6 +178,8 @@ public:
     void loginComplete(const std::string& bytes, int id);
     /// In the player record and the friends registry; the server learns of it from loginUser.
     void identifyUser(const std::string& idType, const std::string& gameID);
+    /// After a login that failed before the game server heard of the new id.
+    void restoreUser(const std::string& idType, const std::string& gameID);
     /// In the player record, in the friends registry and on the server.
     void renameUser(const std::string& name);
     void getGameData(ReplyCallback callback);

@@ -111,8 +111,7 @@ void ZarnChallengeFacebook::profileLoaded(const rt::Json& profile) {
         return;
     }
     auto giveUp = rt::tied(this, [=, this](const std::string& /*message*/) {
-        // The game server has not heard of the new id; keeping it would part the player from coins and matches.
-        controller().identifyUser(oldType, oldID);
+        controller().restoreUser(oldType, oldID);
         controller().removeShield();
         facebookConnectFailed();
     });

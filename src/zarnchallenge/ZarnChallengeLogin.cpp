@@ -59,9 +59,7 @@ void ZarnChallenge::doEmailLogin(const std::string& email) {
 
     const auto finish = [=, this] { finishLogin(oldType == UserInfo::ID_EMAIL ? std::string() : oldID); };
     const auto failed = [=, this](const std::string& /*message*/, bool confirmationSent = false) {
-        // The game server has not heard of the address; keeping it would part the player from coins and matches.
-        identifyUser(oldType, oldID);
-        mUser().saveQueued();
+        restoreUser(oldType, oldID);
         if (confirmationSent)
             showEmailConfirmation();
         else
@@ -86,6 +84,12 @@ void ZarnChallenge::identifyUser(const std::string& idType, const std::string& g
     mUser().setIdType(idType);
     mUser().setGameID(gameID);
     Friends::getInstance().addUser(mUser());
+}
+
+void ZarnChallenge::restoreUser(const std::string& idType, const std::string& gameID) {
+    // Keeping an id that the game server does not know would part the player from their coins and matches.
+    identifyUser(idType, gameID);
+    mUser().saveQueued();
 }
 
 void ZarnChallenge::renameUser(const std::string& name) {
