@@ -6,7 +6,6 @@
 #include "engine/game/Shield.hpp"
 #include "runtime/core/Clock.hpp"
 #include "runtime/core/Immortal.hpp"
-#include "runtime/display/Image.hpp"
 #include "zarnchallenge/Server.hpp"
 #include "zarnchallenge/ZarnChallengeGame.hpp"
 
