@@ -6,7 +6,6 @@
 #include "engine/game/Shield.hpp"
 #include "runtime/core/Clock.hpp"
 #include "runtime/core/Immortal.hpp"
-#include "runtime/display/Image.hpp"
 #include "zarnchallenge/Server.hpp"
 #include "zarnchallenge/ZarnChallengeGame.hpp"
 
@@ -175,9 +174,13 @@ public:
     void showEmailConfirmation();
     /// Without a callback the reply goes to loginComplete.
     void loginUser(const std::string& oldID = {}, ReplyCallback callback = {});
+    /// What ends every login but the guest's: loginUser, the game's hook, and the list.
+    void finishLogin(const std::string& oldID = {}, ReplyCallback callback = {});
     void loginComplete(const std::string& bytes, int id);
     /// In the player record and the friends registry; the server learns of it from loginUser.
     void identifyUser(const std::string& idType, const std::string& gameID);
+    /// After a login that failed before the game server heard of the new id.
+    void restoreUser(const std::string& idType, const std::string& gameID);
     /// In the player record, in the friends registry and on the server.
     void renameUser(const std::string& name);
     void getGameData(ReplyCallback callback);
@@ -296,7 +299,6 @@ private:
     void uncoverCurrentMenu();
 
     void resumeLogin();
-    void finishEmailLogin(const std::string& oldID);
 
     void startPush();
     void onTokenRegistered(const std::string& reported);

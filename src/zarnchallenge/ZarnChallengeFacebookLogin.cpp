@@ -28,12 +28,6 @@ void leaveLoginScreen() {
     controller().showMenu();
 }
 
-void finishLogin() {
-    if (ZarnChallengeGame* const game = controller().gameClass())
-        game->loginComplete();
-    leaveLoginScreen();
-}
-
 void copyProfile(const rt::Json& profile, UserInfo& user) {
     user.setEmail(toText(member(profile, "email"), user.email()));
     user.setBirthday(toText(member(profile, "birthday"), user.birthday()));
@@ -64,8 +58,7 @@ void ZarnChallengeFacebook::doTestLogin() {
     controller().removeShield();
     if (ZarnChallengeGame* const game = controller().gameClass())
         game->doFakeLogin();
-    controller().loginUser();
-    finishLogin();
+    controller().finishLogin();
     getFriendInfo();
 }
 
@@ -118,8 +111,7 @@ void ZarnChallengeFacebook::profileLoaded(const rt::Json& profile) {
         return;
     }
     auto giveUp = rt::tied(this, [=, this](const std::string& /*message*/) {
-        // The game server has not heard of the new id; keeping it would part the player from coins and matches.
-        controller().identifyUser(oldType, oldID);
+        controller().restoreUser(oldType, oldID);
         controller().removeShield();
         facebookConnectFailed();
     });
@@ -132,8 +124,7 @@ void ZarnChallengeFacebook::loggedIn(const rt::Json& profile, const std::string&
     copyProfile(profile, user);
     Friends::getInstance().updateUser(user);
 
-    controller().loginUser(oldID, rt::tied(this, &ZarnChallengeFacebook::facebookLoginComplete));
-    finishLogin();
+    controller().finishLogin(oldID, rt::tied(this, &ZarnChallengeFacebook::facebookLoginComplete));
     user.saveQueued();
 }
 

@@ -1,99 +1,21 @@
-// From the stored account to a session with the game server.
-#include "engine/Guid.hpp"
-#include "mobile/platform.hpp"
-#include "runtime/core/Log.hpp"
+// The three kinds of login, and what every login ends with: the game server's login, the game's hook and the list.
 #include "runtime/core/Random.hpp"
 #include "services/PlayerAccount.hpp"
 #include "zarnchallenge/Data/Reply.hpp"
 #include "zarnchallenge/Data/UserInfo.hpp"
 #include "zarnchallenge/Friends.hpp"
-#include "zarnchallenge/Menus/DailyMenu.hpp"
 #include "zarnchallenge/Menus/LoginMenu.hpp"
 #include "zarnchallenge/ZarnChallenge.hpp"
 #include "zarnchallenge/ZarnChallengeFacebook.hpp"
-#include "zarnchallenge/ZarnChallengeIAP.hpp"
 #include "zarnchallenge/ZarnSound.hpp"
 
 namespace zarn {
 
 namespace {
 
-using services::PlayerAccount;
-
-constexpr double REFRESH_POLL_SECONDS = 0.1;
 constexpr int GUEST_NUMBERS = 100000;
 
-std::string platformName() {
-    if (mobile::platform::isOnIOS())
-        return "ios";
-    return mobile::platform::isOnAndroid() ? "android" : "desktop";
-}
-
 } // namespace
-
-UserInfo& ZarnChallenge::mUser() const {
-    static rt::Immortal<UserInfo> beforeAccountStarts;
-    UserInfo* current = PlayerAccount::getInstance().currentPlayer<UserInfo>();
-    return current ? *current : *beforeAccountStarts;
-}
-
-void ZarnChallenge::initPlayerAccount(const std::string& appID, const std::string& key) {
-    PlayerAccount::getInstance().setPlayerClass<UserInfo>();
-    PlayerAccount::getInstance().init(appID, key, mVersion + "_" + platformName());
-    doRefresh();
-}
-
-void ZarnChallenge::doRefresh() {
-    isRefeshing = true;
-    const auto refreshed = [this] {
-        rt::log::debug("player refresh");
-        playerAccountRefresh();
-    };
-    const auto failed = [this](const std::string& message) {
-        rt::log::debug("player refresh error: {}", message);
-        playerAccountRefresh();
-    };
-    mUser().refresh(rt::tied(this, refreshed), rt::tied(this, failed));
-}
-
-void ZarnChallenge::playerAccountRefresh() {
-    mPlatform = platformName();
-    if (mUser().gameID().empty())
-        mUser().setGameID(mPlatform == "desktop" ? engine::Guid::create() : mobile::platform::getID());
-    mUser().saveQueued();
-    isRefeshing = false;
-}
-
-void ZarnChallenge::start() {
-    if (!mIsStarted) {
-        mIsStarted = true;
-        mParent->addChild(rt::share(this));
-        showLogin();
-        getGameData(rt::tied(this, &ZarnChallenge::gameDataComplete));
-    }
-
-    if (isRefeshing) {
-        mLoginMenu->showMenu(false);
-        mLoginMenu->displayConnecting();
-        rt::Clock::get().after(REFRESH_POLL_SECONDS, this, &ZarnChallenge::start);
-        return;
-    }
-
-    mLoginMenu->hideConnecting();
-    mLoginMenu->showMenu(true);
-    mLoginMenu->displayLogin(false);
-    resumeLogin();
-}
-
-void ZarnChallenge::resumeLogin() {
-    ZarnChallengeFacebook& social = ZarnChallengeFacebook::getInstance();
-    if (mUser().authType() == UserInfo::AUTH_KEY && social.isFacebookLoggedIn())
-        social.doFacebookLogin();
-    else if (mUser().authType() == UserInfo::AUTH_EMAIL)
-        doEmailLogin(mUser().authId());
-    else
-        mLoginMenu->displayLogin();
-}
 
 bool ZarnChallenge::isLoggedIn() const {
     const bool isSocial = mUser().authType() == UserInfo::AUTH_KEY && mUser().idType() == UserInfo::ID_FACEBOOK;
@@ -110,7 +32,8 @@ void ZarnChallenge::doGuestLogin() {
     user.saveQueued();
     Friends::getInstance().addUser(user);
 
-    mGameClass->loginComplete();
+    if (mGameClass)
+        mGameClass->loginComplete();
     loginUser();
     hideLogin();
     showMenu();
@@ -134,11 +57,9 @@ void ZarnChallenge::doEmailLogin(const std::string& email) {
     if (mLoginMenu)
         mLoginMenu->displayConnecting();
 
-    const auto finish = [=, this] { finishEmailLogin(oldType == UserInfo::ID_EMAIL ? std::string() : oldID); };
+    const auto finish = [=, this] { finishLogin(oldType == UserInfo::ID_EMAIL ? std::string() : oldID); };
     const auto failed = [=, this](const std::string& /*message*/, bool confirmationSent = false) {
-        // The game server has not heard of the address; keeping it would part the player from coins and matches.
-        identifyUser(oldType, oldID);
-        mUser().saveQueued();
+        restoreUser(oldType, oldID);
         if (confirmationSent)
             showEmailConfirmation();
         else
@@ -146,12 +67,17 @@ void ZarnChallenge::doEmailLogin(const std::string& email) {
     };
     const auto saved = [=, this] {
         if (mUser().authType() == UserInfo::AUTH_GUEST)
-            PlayerAccount::getInstance().loginWithEmail(mUser().email(), rt::tied(this, finish),
-                                                        rt::tied(this, failed));
+            services::PlayerAccount::getInstance().loginWithEmail(mUser().email(), rt::tied(this, finish),
+                                                                  rt::tied(this, failed));
         else
             finish();
     };
     user.save(rt::tied(this, saved), rt::tied(this, failed));
+}
+
+void ZarnChallenge::showEmailConfirmation() {
+    if (mLoginMenu)
+        mLoginMenu->showEmailConfirmation();
 }
 
 void ZarnChallenge::identifyUser(const std::string& idType, const std::string& gameID) {
@@ -160,16 +86,17 @@ void ZarnChallenge::identifyUser(const std::string& idType, const std::string& g
     Friends::getInstance().addUser(mUser());
 }
 
-void ZarnChallenge::finishEmailLogin(const std::string& oldID) {
-    loginUser(oldID);
-    mGameClass->loginComplete();
-    hideLogin();
-    showMenu();
+void ZarnChallenge::restoreUser(const std::string& idType, const std::string& gameID) {
+    // Keeping an id that the game server does not know would part the player from their coins and matches.
+    identifyUser(idType, gameID);
+    mUser().saveQueued();
 }
 
-void ZarnChallenge::showEmailConfirmation() {
-    if (mLoginMenu)
-        mLoginMenu->showEmailConfirmation();
+void ZarnChallenge::renameUser(const std::string& name) {
+    mUser().setName(name);
+    mUser().saveQueued();
+    Friends::getInstance().updateUser(mUser());
+    Server::updateName(name);
 }
 
 void ZarnChallenge::loginUser(const std::string& oldID, ReplyCallback callback) {
@@ -180,6 +107,14 @@ void ZarnChallenge::loginUser(const std::string& oldID, ReplyCallback callback) 
                       std::move(callback));
 }
 
+void ZarnChallenge::finishLogin(const std::string& oldID, ReplyCallback callback) {
+    loginUser(oldID, std::move(callback));
+    if (mGameClass)
+        mGameClass->loginComplete();
+    hideLogin();
+    showMenu();
+}
+
 void ZarnChallenge::loginComplete(const std::string& bytes, int /*id*/) {
     const Reply reply(bytes);
     if (!reply.ok())
@@ -187,28 +122,6 @@ void ZarnChallenge::loginComplete(const std::string& bytes, int /*id*/) {
     startPush();
     setUserData(reply);
     setRecordData(reply.record());
-}
-
-void ZarnChallenge::renameUser(const std::string& name) {
-    mUser().setName(name);
-    mUser().saveQueued();
-    Friends::getInstance().updateUser(mUser());
-    Server::updateName(name);
-}
-
-void ZarnChallenge::getGameData(ReplyCallback callback) {
-    rt::log::debug("Getting getGameData");
-    Server::gameData(std::move(callback));
-}
-
-void ZarnChallenge::gameDataComplete(const std::string& bytes, int /*id*/) {
-    const Reply reply(bytes);
-    if (!reply.ok())
-        return;
-    setGameData(reply.gameData());
-    ZarnChallengeIAP::getInstance().initIAP();
-    if (const auto files = mGameData.dailyFiles(); files && !mDailyMenu && !mUser().firstTime())
-        screen(mDailyMenu).streamData(*files);
 }
 
 } // namespace zarn

@@ -24,7 +24,7 @@ TEST_F(Accounts, LoginRenameAndListMayArriveInAnyOrder) {
     } while (std::next_permutation(order.begin(), order.end()));
 }
 
-TEST_F(Accounts, ANameHasThirtyCharactersHoweverManyBytesAndALongAddressStillLogsIn) {
+TEST_F(Accounts, ANameHasThirtyCharactersHoweverManyBytesAndNoLongerNameLocksAPlayerOut) {
     std::string name;
     for (int i = 0; i < 30; ++i)
         name += "é";
@@ -35,6 +35,11 @@ TEST_F(Accounts, ANameHasThirtyCharactersHoweverManyBytesAndALongAddressStillLog
     EXPECT_EQ(bob.send(login)["status"], true);
     ann.challenge("bob");
     EXPECT_EQ(ann.list("active")[0]["player2"]["name"], name);
+
+    const Json invited =
+        ann.call("challenge", {{"friendID", "1234"}, {"friendName", "xyz" + name}, {"state", R"({"maxrounds":3})"}});
+    EXPECT_EQ(invited["status"], true);
+    EXPECT_EQ(invited["player2"]["name"], "xyz" + name.substr(0, name.size() - 3 * 2));
 }
 
 TEST_F(Accounts, UpdateTakesOnlyTheSettingsAndTheLookComesBackWithTheUserData) {

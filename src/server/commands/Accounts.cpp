@@ -35,10 +35,6 @@ void carryOverGuest(Call& call) {
     call.user = *guest;
 }
 
-Json withUserData(const User& user) {
-    return {{"userdata", user.userData()}};
-}
-
 } // namespace
 
 Json login(Call& call) {
@@ -61,7 +57,9 @@ Json login(Call& call) {
     call.world.users.saveIdentity(user);
     call.world.users.save(user);
     call.world.replies.startLogin(call.request);
-    return {{"userdata", user.userData()}, {"record", user.winRecord()}};
+    Json reply = withUserData(user);
+    reply["record"] = user.winRecord();
+    return reply;
 }
 
 Json updateName(Call& call) {

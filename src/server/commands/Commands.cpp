@@ -56,7 +56,7 @@ const Command* findCommand(std::string_view name) {
 
         {"challengeData", Reads, listChallenges, {}},
         {"challenge", Changes, createChallenge,
-            {filledText("friendID", MAX_ID_CHARACTERS), text("friendName", MAX_NAME_CHARACTERS), object("state")}},
+            {filledText("friendID", MAX_ID_CHARACTERS), text("friendName"), object("state")}},
         {"challengeinfo", Reads, readChallenge, {challengeId("challengeID")}},
         {"updatechallengedata", Changes, submitTurn,
             {challengeId("gameID"), object("state"), text("action"), COINS, {"quickgame", Kind::Boolean}}},
@@ -78,6 +78,10 @@ const Command* findCommand(std::string_view name) {
 
 rt::Json refuse(std::string reason) {
     return {{"status", false}, {"error", std::move(reason)}};
+}
+
+rt::Json withUserData(const User& user) {
+    return {{"userdata", user.userData()}};
 }
 
 } // namespace server

@@ -41,6 +41,9 @@ struct Command {
 
 [[nodiscard]] rt::Json refuse(std::string reason);
 
+/// A reply that brings the user's data up to date.
+[[nodiscard]] rt::Json withUserData(const User& user);
+
 namespace commands {
 
 // Accounts.cpp

@@ -53,7 +53,10 @@ bool chargeCoins(Call& call) {
 }
 
 Json withGains(const User& user, Reward reward) {
-    return {{"userdata", user.userData()}, {"coinGain", reward.coins}, {"xpGain", reward.xp}};
+    Json reply = withUserData(user);
+    reply["coinGain"] = reward.coins;
+    reply["xpGain"] = reward.xp;
+    return reply;
 }
 
 /// A quick game is played on the client; all that the server takes from it is the charge.
@@ -70,7 +73,7 @@ Complaint submitChallengeTurn(Call& call) {
     auto challenge = ownChallenge(call, "gameID");
     if (!challenge)
         return NOT_YOURS;
-    const Side side = challenge->player1 == call.user.key ? Side::Player1 : Side::Player2;
+    const Side side = *challenge->sideOf(call.user);
     const Json& sent = call.request.object();
     if (isStoredTurn(challenge->state, sent, side))
         return std::nullopt;
@@ -100,10 +103,12 @@ Json createChallenge(Call& call) {
     const auto rounds = wholeNumber(rt::json::member(call.request.object(), "maxrounds"), 1, MAX_ROUNDS);
     if (!rounds)
         return refuse(fmt::format("maxrounds must be a whole number from 1 to {}", MAX_ROUNDS));
-    // An invited friend finds the challenge waiting at their first login.
+    // An invited friend finds the challenge waiting at their first login. Their name is a social profile's, which
+    // nobody here can shorten.
     User opponent = call.world.users.find(friendId).value_or(call.world.newcomer(friendId));
     if (opponent.key == 0) {
-        if (const std::string& name = call.request.text("friendName"); !name.empty())
+        if (const std::string_view name = firstCharacters(call.request.text("friendName"), MAX_NAME_CHARACTERS);
+            !name.empty())
             opponent.name = name;
         call.world.users.add(opponent);
     }
@@ -118,7 +123,7 @@ Json readChallenge(Call& call) {
 Json submitTurn(Call& call) {
     if (auto complaint = call.request.boolean("quickgame") ? submitQuickTurn(call) : submitChallengeTurn(call))
         return refuse(*complaint);
-    return {{"userdata", call.user.userData()}};
+    return withUserData(call.user);
 }
 
 Json completeChallenge(Call& call) {
@@ -130,7 +135,7 @@ Json completeChallenge(Call& call) {
     if (!match.isOver())
         return refuse("the match is not over");
     // Player1's reward waits until they have watched the end, or it would give the result away.
-    const Side side = challenge->player1 == call.user.key ? Side::Player1 : Side::Player2;
+    const Side side = *challenge->sideOf(call.user);
     if (side == Side::Player1 && !challenge->watched) {
         world.pay(call.user, match.outcome(), Side::Player1);
         challenge->watched = true;

@@ -1,0 +1,65 @@
+// The game server over libmicrohttpd. One thread polls every connection and runs the commands one after another, as
+// SQLite would have them do anyway. After each round of polling it settles what that round's commands changed, and
+// only then lets their answers go: turns that arrive together cost one sync to disk between them.
+#pragma once
+
+#include "server/GameServer.hpp"
+#include "server/Service.hpp"
+#include "server/http/Listener.hpp"
+#include "server/http/WebFolder.hpp"
+
+#include <microhttpd.h>
+
+#include <chrono>
+#include <optional>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+namespace server {
+
+inline constexpr std::string_view SCRIPT_PATH = "/games/zarn/server.php";
+
+class HttpServer final : public GameServer {
+public:
+    HttpServer(WebFolder files, std::unique_ptr<Service> service, const std::string& host, Listener listener);
+    HttpServer(const HttpServer&) = delete;
+    HttpServer& operator=(const HttpServer&) = delete;
+    ~HttpServer() override;
+
+    [[nodiscard]] bool isRunning() const { return mLoop.joinable(); }
+    [[nodiscard]] std::uint16_t port() const override { return mPort; }
+    [[nodiscard]] std::string url() const override { return mUrl; }
+
+private:
+    static MHD_Result onRequest(void* self, MHD_Connection* connection, const char* path, const char* method,
+                                const char* version, const char* upload, std::size_t* uploadSize, void** progress);
+    static void onCompleted(void* self, MHD_Connection* connection, void** progress, MHD_RequestTerminationCode why);
+
+    void run(const std::stop_token& stop);
+    /// Until a connection is due to time out; none while none is.
+    [[nodiscard]] std::optional<std::chrono::milliseconds> timeoutOfConnections() const;
+    /// False when the time ran out first. No timeout waits for as long as it takes.
+    bool waitForEvents(int events, std::optional<std::chrono::nanoseconds> timeout) const;
+
+    MHD_Result serve(MHD_Connection* connection, std::string_view path);
+    static MHD_Result sendAnswer(MHD_Connection* connection, Answer answer);
+    /// Whether any connection was resumed.
+    bool letHeldAnswersGo();
+    /// The address that we listen on, such as 0.0.0.0, may mean nothing to the client.
+    [[nodiscard]] std::string originOf(MHD_Connection* connection) const;
+
+    WebFolder mFiles;
+    std::unique_ptr<Service> mService;
+    std::uint16_t mPort;
+    std::string mUrl;
+    /// Answers that wait for their changes to reach the disk, and the connections that wait for them.
+    std::unordered_map<MHD_Connection*, Answer> mHeld;
+    std::vector<MHD_Connection*> mSuspended;
+    int mWake; ///< an eventfd that ends the wait of the loop
+    std::unique_ptr<MHD_Daemon, decltype(&MHD_stop_daemon)> mDaemon;
+    // Last: it uses all of the above from the moment it starts until it is joined.
+    std::jthread mLoop;
+};
+
+} // namespace server
