@@ -55,7 +55,7 @@ BENCHMARK(FigureRedress)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-// Replaced only to be counted.
+// Replaced so that the benchmarks can count what a frame allocates.
 [[gnu::noinline]] void* operator new(std::size_t size) {
     ++allocations;
     void* memory = std::malloc(std::max<std::size_t>(size, 1));

@@ -60,7 +60,7 @@ public:
             const std::string name = run.benchmark_name();
             recorded[name + " us"] = run.GetAdjustedRealTime() * 1e6 / benchmark::GetTimeUnitMultiplier(run.time_unit);
             for (const auto& [counter, value] : run.counters)
-                recorded[name + " " + counter] = value.value;
+                recorded[fmt::format("{} {}", name, counter)] = value.value;
         }
         ConsoleReporter::ReportRuns(runs);
     }

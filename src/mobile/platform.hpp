@@ -17,7 +17,8 @@ public:
     [[nodiscard]] static std::string getID();
 
     static inline bool isAmazon = false;
-    /// Eleven lower-case letters. Android's identifier depends on it, so a deployment must never change it.
+    /// Eleven lower-case letters. Android's identifier is derived from it, so changing it gives every Android player
+    /// a new identifier.
     static inline std::string salt = "penvarroids";
 };
 

@@ -5,8 +5,12 @@
 namespace engine {
 
 namespace {
+
+/// A sound played from a group plays once, then this many times more.
 constexpr int GROUP_LOOPS = 3;
-}
+constexpr double MILLISECONDS_PER_SECOND = 1000;
+
+} // namespace
 
 Sound_Manager& Sound_Manager::getInstance() {
     static rt::Immortal<Sound_Manager> instance;
@@ -86,7 +90,7 @@ void Sound_Manager::resumeSounds() {
 
 void Sound_Manager::fadeMusicTo(double level, double dur) {
     if (mMusicGroup)
-        mMusicGroup->fadeTo(mMusic, level, dur / 1000);
+        mMusicGroup->fadeTo(mMusic, level, dur / MILLISECONDS_PER_SECOND);
 }
 
 void Sound_Manager::setMusicVolume(double level) {

@@ -11,6 +11,7 @@ namespace engine {
 namespace {
 
 constexpr int FIRST_SERVER_ERROR_STATUS = 500;
+constexpr double MILLISECONDS_PER_SECOND = 1000;
 
 } // namespace
 
@@ -122,7 +123,7 @@ bool RequestQueue::doLoadImage(const RequestPtr& request) {
 }
 
 void RequestQueue::loadImageHandler(const RequestPtr& request, std::string bytes) {
-    request->timeoutTimer = rt::Clock::get().after(ResourceLoader::TIMEOUT_LENGTH / 1000.0, this,
+    request->timeoutTimer = rt::Clock::get().after(ResourceLoader::TIMEOUT_LENGTH / MILLISECONDS_PER_SECOND, this,
                                                    [this, request] { onImageTimeout(request); });
     const auto decoded = [this, request](std::optional<rt::Bitmap> bitmap) {
         if (request->timeoutTimer == rt::TimerId::None)

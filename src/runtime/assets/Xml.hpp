@@ -11,7 +11,7 @@ namespace rt {
 
 using XmlPtr = std::shared_ptr<const pugi::xml_document>;
 
-/// Null when the text is not well-formed. The parser does not recurse, so its readers must bound their own depth.
+/// Null when the text is not well-formed. The parser does not recurse; a reader that does bounds its own depth.
 [[nodiscard]] XmlPtr parseXml(std::string_view text);
 
 /// A document's root element; any other node is its own.

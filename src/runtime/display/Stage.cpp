@@ -109,7 +109,7 @@ void Stage::continueTouch(const Touch& touch) {
         return;
     found->second.position = touch.position;
 
-    // A button that was hidden or locked while it was held must not fire.
+    // A touch whose target was hidden or locked while it was held is cancelled, so that such a button never fires.
     DisplayObject* target = found->second.target.get();
     if (!target || !takesTouches(*target)) {
         cancelTouch(touch.id);

@@ -13,7 +13,7 @@ public:
     void reset(std::size_t count, double typicalLength);
     void setLength(std::size_t row, double length);
 
-    /// The row that covers the position, or the nearest one. There must be rows.
+    /// The row that covers the position, or the nearest one. Only for a track with rows.
     [[nodiscard]] std::size_t rowAt(double position);
     [[nodiscard]] double startOf(std::size_t row);
     [[nodiscard]] double total() const { return mTotal; }

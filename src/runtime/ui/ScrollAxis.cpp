@@ -14,9 +14,11 @@ constexpr double COAST_SECONDS = 0.4;
 constexpr double BOUNCE_SECONDS = 0.025;
 constexpr double SPRING_SECONDS = 0.08;
 
-constexpr double REST_SPEED = 20;
-constexpr double REST_DISTANCE = 0.5;
-constexpr double TOP_SPEED = 8000;
+/// Slower than this a coasting motion stops; nearer than this a glide or a spring back ends on its target.
+constexpr double REST_SPEED = 20;     // units a second
+constexpr double REST_DISTANCE = 0.5; // units
+/// A throw leaves the finger no faster than this.
+constexpr double TOP_SPEED = 8000; // units a second
 
 double remainder(double seconds, double timeConstant) {
     return std::exp(-seconds / timeConstant);

@@ -11,7 +11,7 @@ public:
     /// Past an end the content follows the finger by this share.
     static constexpr double ELASTICITY = 0.5;
     /// However hard it is thrown, the content bounces no further than this past an end.
-    static constexpr double MAX_BOUNCE = 60;
+    static constexpr double MAX_BOUNCE = 60; // units
 
     [[nodiscard]] double position() const { return mPosition; }
     /// Jumps there, and ends any drag or motion.

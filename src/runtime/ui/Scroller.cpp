@@ -10,7 +10,7 @@ namespace rt::ui {
 namespace {
 
 /// A touch on content that moves faster than this stops it, and is no tap.
-constexpr double CATCH_SPEED = 150;
+constexpr double CATCH_SPEED = 150; // units a second
 constexpr double BAR_FADE_SECONDS = 0.3;
 
 } // namespace

@@ -23,8 +23,9 @@ enum class ScrollBarDisplayMode { Fixed, Float };
 class Scroller : public Control, public Animatable {
 public:
     /// A touch that has moved this far is a drag and no longer a tap.
-    static constexpr double DRAG_THRESHOLD = 12;
-    static constexpr double WHEEL_STEP = 120;
+    static constexpr double DRAG_THRESHOLD = 12; // units
+    /// How far one notch of the wheel moves the content.
+    static constexpr double WHEEL_STEP = 120; // units
 
     Scroller();
 

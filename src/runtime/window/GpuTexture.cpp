@@ -77,7 +77,7 @@ void GpuTexture::setSmoothing(bool smoothing) {
         return;
     mSmoothing = smoothing;
 
-    // Quads that are still queued must be drawn with the filter that they asked for.
+    // Quads that are still queued asked for the old filter, so they are drawn before it changes.
     SDL_RenderFlush(mRenderer.lock().get());
     if (!mIsOpenGl) {
         SDL_SetTextureScaleMode(mTexture, smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);

@@ -164,7 +164,7 @@ TEST_F(MenuChoices, ScrollTextsShareTheMadeThumbAndCutANamedOneInThirds) {
     rt::Bitmap bands(10, 60, 0xFF0000FF); // red, green and blue, each 10 high at the texture's scale
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 10; ++x)
-            bands.pixels()[std::size_t(y * 10 + x)] = y < 20 ? 0xFFFF0000 : 0xFF00FF00;
+            bands.setPixel(x, y, y < 20 ? 0xFFFF0000 : 0xFF00FF00);
     mAssets.addTexture("bands", rt::Texture::fromBitmap(bands, 2));
     std::string lines = "1";
     for (int line = 2; line <= 40; ++line)

@@ -91,7 +91,7 @@ TEST_F(Drawing, ShowsATrimmedDoubleSizeRegionAtItsDesignPlace) {
 
 TEST_F(Drawing, SmoothsWithoutFringesOrNotAtAll) {
     mStage.setColor(WHITE);
-    Bitmap edge(2, 1, GREEN); // invisible green, which must not bleed
+    Bitmap edge(2, 1, GREEN); // invisible green: any green in the picture has bled
     edge.setPixel(0, 0, OPAQUE | RED);
     const TexturePtr texture = Texture::fromBitmap(edge);
     for (const bool smoothing : {true, false}) {
