@@ -58,7 +58,8 @@ void LoginMenu::displayEmailBox() {
 }
 
 void LoginMenu::displayNetworkIssue() {
-    displayLogin();
+    show("buttons");
+    hide({"connecting", "failed", "email enter", "email confirmation"});
     show("network");
 }
 
