@@ -58,8 +58,8 @@ void LoginMenu::displayEmailBox() {
 }
 
 void LoginMenu::displayNetworkIssue() {
-    show("buttons");
-    hide({"connecting", "failed", "email enter", "email confirmation"});
+    // The buttons stand in "menu", which a failure hides.
+    displayLogin();
     show("network");
 }
 
