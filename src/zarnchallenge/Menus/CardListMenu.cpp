@@ -2,7 +2,6 @@
 
 #include "engine/Menu2D/MenuList2D.hpp"
 #include "zarnchallenge/Menus/listRenderers/MenuListRenderer.hpp"
-#include "zarnchallenge/ZarnChallenge.hpp"
 
 #include <cmath>
 
@@ -24,12 +23,8 @@ engine::MenuList2D* CardListMenu::cardList() const {
 }
 
 void CardListMenu::prepareCardList() {
-    auto* list = cardList();
-    if (!list)
-        return;
-    list->setContainerWidth(controller().screenWidth() / controller().screenScale());
-    list->setItemRender([] { return std::make_shared<MenuListRenderer>(); });
-    list->mList->setHasVariableItemDimensions(true);
+    if (auto* list = cardList())
+        prepareList(*list, [] { return std::make_shared<MenuListRenderer>(); });
 }
 
 void CardListMenu::showCards(rt::ui::ListItems cards) {

@@ -1,4 +1,5 @@
-// The challenge screen's states and requests. The players and the score table are in ChallengeMenuScores.cpp.
+// The challenge screen before a match: fetching the challenge and loading the game. What follows a match is in
+// ChallengeMenuResults.cpp, the players and the score table in ChallengeMenuScores.cpp.
 #include "zarnchallenge/Menus/ChallengeMenu.hpp"
 
 #include "engine/Menu2D/MenuProgress2D.hpp"
@@ -167,34 +168,6 @@ void ChallengeMenu::displayLoadingInfo() {
     }
     if (ZarnChallengeGame* game = controller().gameClass())
         game->loadGame();
-}
-
-void ChallengeMenu::displayResults(std::string_view panel) {
-    hide({"error", "results/sent", "results/update", "results/complete", "results/buttonOver", "results/button"});
-    displayInfo(true);
-    show("results");
-    show("results/" + std::string(panel));
-    reloadChallengeData();
-}
-
-void ChallengeMenu::reloadChallengeData() {
-    controller().getChallengeData(rt::tied(this, &ChallengeMenu::challengeDataCallback));
-}
-
-void ChallengeMenu::challengeDataCallback(const std::string& bytes, int /*id*/) {
-    // The player has gone on to another challenge.
-    if (isLoading())
-        return;
-    if (const Reply reply(bytes); reply.hasError()) {
-        hide({"results", "results/update", "results/complete", "results/buttonOver", "results/button"});
-        show("error");
-    } else if (reply.ok()) {
-        // The buttons wait for this list, so that "playnext" chooses from a fresh one.
-        controller().setChallengeInfo(reply.challenges());
-        const std::string buttons = mState == STATE_CHALLENGE_COMPLETE ? "results/buttonOver" : "results/button";
-        show(buttons);
-        playAnimation(buttons + "/nextplayer");
-    }
 }
 
 } // namespace zarn

@@ -33,10 +33,13 @@ void ChallengeMenu::setPlayerInfo(std::string_view group, FriendInfo& player) {
     if (!panel)
         return;
     panel->setText("name", player.mName);
-    if (const rt::TexturePtr picture = player.largeTexture()) {
-        panel->setImage("image", picture);
+    auto* image = panel->find<engine::MenuImage2D>("image");
+    if (!image)
+        return;
+    if (player.largeTexture()) {
+        addFriendImage(*image, player);
     } else {
-        panel->setImage("image", texture("friendIcon"));
+        image->setTexture(texture("friendIcon"));
         player.addEventListener(FriendInfo::FRIEND_UPDATE_LARGE, this, &ChallengeMenu::friendUpdated);
     }
 }

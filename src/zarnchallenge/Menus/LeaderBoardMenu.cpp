@@ -4,7 +4,9 @@
 
 namespace zarn {
 
-LeaderBoardMenu::LeaderBoardMenu(rt::Sprite* parent, rt::AssetManager* assets) : ZarnMenu(parent, assets) {}
+LeaderBoardMenu::LeaderBoardMenu(rt::Sprite* parent, rt::AssetManager* assets) : ZarnMenu(parent, assets) {
+    mScalesToScreen = false;
+}
 
 void LeaderBoardMenu::remove() {
     ZarnChallengeAds::getInstance().showChartBoostInterstitial("leaderboard");

@@ -58,6 +58,7 @@ void LoginMenu::displayEmailBox() {
 }
 
 void LoginMenu::displayNetworkIssue() {
+    // The buttons stand in "menu", which a failure hides.
     displayLogin();
     show("network");
 }

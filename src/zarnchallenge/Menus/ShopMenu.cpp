@@ -10,7 +10,6 @@
 namespace zarn {
 namespace {
 
-constexpr double BARS_HEIGHT_UNITS = 260;
 constexpr double EMPTY_SHOP_SECONDS = 2;
 
 } // namespace
@@ -52,14 +51,13 @@ void ShopMenu::fillList(const std::vector<Item>& packs) {
         return;
 
     const double scale = controller().screenScale();
-    double width = controller().screenWidth() / scale;
+    prepareList(*list, [] { return std::make_shared<ShopListRenderer>(); });
+    list->setContainerHeight(controller().screenHeight() / scale - ROOM_FOR_BARS);
     // A row that is shorter than a wide screen stands in its middle.
-    if (list->mList->layout().direction == rt::ui::Direction::Horizontal && !packs.empty())
-        width = std::min(width, (ShopItem::SIZE.x + list->mList->layout().gap) * static_cast<double>(packs.size()));
-    list->setContainerWidth(width);
-    list->setContainerHeight(controller().screenHeight() / scale - BARS_HEIGHT_UNITS);
-    list->setItemRender([] { return std::make_shared<ShopListRenderer>(); });
-    list->mList->setHasVariableItemDimensions(true);
+    if (list->mList->layout().direction == rt::ui::Direction::Horizontal && !packs.empty()) {
+        const double row = (ShopItem::SIZE.x + list->mList->layout().gap) * static_cast<double>(packs.size());
+        list->setContainerWidth(std::min(controller().screenWidth() / scale, row));
+    }
 
     rt::ui::ListItems rows;
     for (const Item& pack : packs)

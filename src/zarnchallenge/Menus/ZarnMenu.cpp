@@ -1,5 +1,6 @@
 #include "zarnchallenge/Menus/ZarnMenu.hpp"
 
+#include "engine/Menu2D/MenuList2D.hpp"
 #include "runtime/assets/AssetManager.hpp"
 #include "zarnchallenge/ZarnChallenge.hpp"
 #include "zarnchallenge/ZarnSound.hpp"
@@ -30,6 +31,13 @@ std::string ZarnMenu::screenFileName(const std::string& name) {
 
 void ZarnMenu::loadFile(const std::string& name) {
     loadMenuFile(name);
+}
+
+void ZarnMenu::prepareList(engine::MenuList2D& list, rt::ui::List::RendererFactory factory) {
+    list.setContainerWidth(controller().screenWidth() / controller().screenScale());
+    list.setItemRender(std::move(factory));
+    if (list.mList)
+        list.mList->setHasVariableItemDimensions(true);
 }
 
 void ZarnMenu::onAction(const std::string& token, std::function<void()> handler, Click click) {

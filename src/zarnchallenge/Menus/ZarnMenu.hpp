@@ -8,9 +8,14 @@
 #pragma once
 
 #include "engine/Menu2D/MenuBase2D.hpp"
+#include "runtime/ui/List.hpp"
 
 #include <functional>
 #include <vector>
+
+namespace engine {
+class MenuList2D;
+}
 
 namespace zarn {
 
@@ -41,6 +46,11 @@ protected:
     void onAction(const std::string& token, std::function<void()> handler, Click click = Click::Sounds);
     /// For a token that takes the next as its value, as in "sounds:100".
     void onActionWithValue(const std::string& token, std::function<void(const std::string& value)> handler);
+
+    /// What the header and the footer leave between them of the screen's height, in design units.
+    static constexpr double ROOM_FOR_BARS = 260;
+    /// As wide as the screen, with rows from the factory that may differ in size.
+    static void prepareList(engine::MenuList2D& list, rt::ui::List::RendererFactory factory);
 
     /// Rows, which are scaled with the screen that holds them, clear this.
     bool mScalesToScreen = true;

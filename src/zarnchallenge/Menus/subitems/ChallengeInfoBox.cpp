@@ -1,10 +1,11 @@
-// What the cards show. What they do when tapped is in ChallengeInfoBoxActions.cpp.
+// What the cards show. The cards of challenges are in ChallengeInfoBoxMatches.cpp, and what the cards do when
+// tapped is in ChallengeInfoBoxActions.cpp.
 #include "zarnchallenge/Menus/subitems/ChallengeInfoBox.hpp"
 
 #include "engine/Menu2D/MenuGroup2D.hpp"
 #include "engine/Menu2D/MenuImage2D.hpp"
+#include "zarnchallenge/Data/FriendInfo.hpp"
 #include "zarnchallenge/Data/UserInfo.hpp"
-#include "zarnchallenge/Friends.hpp"
 #include "zarnchallenge/ZarnChallenge.hpp"
 
 #include <array>
@@ -16,22 +17,12 @@ namespace {
 
 constexpr std::chrono::seconds STILL_PLAYING{180};
 
-constexpr rt::Color YOUR_TURN_COLOR = 0x45D56B;
-constexpr rt::Color THEIR_TURN_COLOR = 0x4DA0FF;
 constexpr std::array<rt::Color, 6> PLAYER_COLORS{0xFF6B6B, 0x45D56B, 0xFFA63D, 0x4DA0FF, 0x2FDCD2, 0xFF7AC8};
 
 /// Most players share the default picture, so each also gets a colour, and always the same one.
 rt::Color colorOf(const FriendInfo& player) {
     const auto mix = [](unsigned sum, unsigned char letter) { return sum + letter; };
     return PLAYER_COLORS[std::accumulate(player.mID.begin(), player.mID.end(), 0U, mix) % PLAYER_COLORS.size()];
-}
-
-std::string roundLabel(const ChallengeRecord& challenge, int maxRounds) {
-    if (maxRounds <= 1)
-        return {};
-    if (challenge.round() >= maxRounds)
-        return "Final";
-    return "Rd " + std::to_string(challenge.round() + (challenge.turn() == 1 ? 1 : 0));
 }
 
 std::string activityOf(const FriendInfo& player) {
@@ -75,38 +66,6 @@ void ChallengeInfoBox::showGameInfo() {
     mActiveGroup->setText("developer", controller().developer());
 }
 
-void ChallengeInfoBox::updateInfo(FriendInfo* opponent, ChallengeRecord challengeData, bool nudge) {
-    if (!openChallenge("active", nudge ? STATE_THEIR_TURN : STATE_YOUR_TURN, opponent, std::move(challengeData)))
-        return;
-    const int maxRounds = controller().maxRounds();
-    mActiveGroup->setText("round", roundLabel(mChallengeData, maxRounds));
-    // At any other time player1 has still to watch the newest round, and the score would give it away.
-    showScores(mChallengeData.round() < maxRounds && mChallengeData.turn() == 1);
-    tintBand(nudge ? THEIR_TURN_COLOR : YOUR_TURN_COLOR);
-
-    const bool isSpent = nudge && mChallengeData.lastNudge() != 0;
-    mActiveGroup->show("play", !nudge);
-    if (auto* button = mActiveGroup->find("nudge")) {
-        button->setVisible(nudge);
-        button->setTouchable(false);
-        button->setAlpha(isSpent ? DISABLED_ALPHA : 1);
-    }
-    setTouchable(!isSpent);
-    freeze();
-}
-
-void ChallengeInfoBox::updateCompleteInfo(FriendInfo* opponent, ChallengeRecord challengeData) {
-    if (!openChallenge("completedGame", STATE_GAME_COMPLETED, opponent, std::move(challengeData)))
-        return;
-    showScores(true);
-    mActiveGroup->setText("result", mChallengeData.lastAction());
-    if (auto* rematch = mActiveGroup->find("rematch")) {
-        rematch->setVisible(true);
-        rematch->setAlpha(opponent && !opponent->challengeInfo().empty() ? DISABLED_ALPHA : 1);
-    }
-    freeze();
-}
-
 void ChallengeInfoBox::showPlayGame(FriendInfo* player) {
     if (openPlayer("playgame", STATE_NEW_GAME, player) && player)
         mActiveGroup->setText("description", activityOf(*player));
@@ -140,6 +99,11 @@ void ChallengeInfoBox::addFriendLargeImage(engine::MenuImage2D& image, int size)
 }
 
 void ChallengeInfoBox::friendUpdated() {
+    if (parent())
+        showPicture();
+}
+
+void ChallengeInfoBox::showPicture() {
     auto* image = mActiveGroup ? mActiveGroup->find<engine::MenuImage2D>("image") : nullptr;
     if (!image)
         return;
@@ -178,27 +142,11 @@ bool ChallengeInfoBox::openPlayer(std::string_view group, State state, FriendInf
     if (player) {
         mActiveGroup->setText("name", player->mName);
         mActiveGroup->setImage("image", texture("friendIcon"));
-        friendUpdated();
+        showPicture();
         if (state == STATE_NEW_GAME || state == STATE_INVITE)
             tintBand(colorOf(*player));
     }
     return true;
-}
-
-bool ChallengeInfoBox::openChallenge(std::string_view group, State state, FriendInfo* opponent,
-                                     ChallengeRecord challenge) {
-    if (!openPlayer(group, state, opponent))
-        return false;
-    mChallengeData = std::move(challenge);
-    Friends& friends = Friends::getInstance();
-    mActiveGroup->setText("name1", friends.getFriend(mChallengeData.player1().id).mName);
-    mActiveGroup->setText("name2", friends.getFriend(mChallengeData.player2().id).mName);
-    return true;
-}
-
-void ChallengeInfoBox::showScores(bool revealed) {
-    mActiveGroup->setText("score1", revealed ? std::to_string(mChallengeData.score1()) : "???");
-    mActiveGroup->setText("score2", revealed ? std::to_string(mChallengeData.score2()) : "???");
 }
 
 void ChallengeInfoBox::tintBand(rt::Color color) {

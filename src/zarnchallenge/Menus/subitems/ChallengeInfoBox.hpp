@@ -78,6 +78,8 @@ private:
     bool openPlayer(std::string_view group, State state, FriendInfo* player);
     bool openChallenge(std::string_view group, State state, FriendInfo* opponent, ChallengeRecord challenge);
     void showScores(bool revealed);
+    /// The player's picture, once it has arrived.
+    void showPicture();
     void tintBand(rt::Color color);
     void freeze();
 
