@@ -62,10 +62,13 @@ TEST_F(Matches, SubmittingAStoredTurnAgainSucceedsAndChangesNothing) {
         const std::string id = ann.challenge(opponent);
         const Query turn = turnKeys(id, afterTurn(ann.state(id), picksScoring(3)), 100);
         ann.call("updatechallengedata", turn);
-        const Json before = ann.call("challengeData");
+        Json before = ann.call("challengeData");
+        before.erase("served"); // every reply is numbered afresh
 
         EXPECT_EQ(ann.call("updatechallengedata", turn)["status"], true) << opponent;
-        EXPECT_EQ(ann.call("challengeData"), before) << opponent;
+        Json after = ann.call("challengeData");
+        after.erase("served");
+        EXPECT_EQ(after, before) << opponent;
     }
     EXPECT_EQ(ann.coins(), START_COINS - 200);
 }
