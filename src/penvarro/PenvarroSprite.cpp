@@ -12,6 +12,7 @@
 #include "zarnchallenge/Friends.hpp"
 #include "zarnchallenge/Menus/FooterHudMenu.hpp"
 #include "zarnchallenge/ZarnChallenge.hpp"
+#include "zarnchallenge/ZarnChallengeIAP.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -24,11 +25,12 @@ using zarn::ZarnChallenge;
 
 constexpr const char* TEST_USER_NAME = "Test Player";
 
-/// During a match the footer shows what the match tells it, and there is no going to the shop.
+/// During a match the footer shows what the match tells it, and there is no going to the shop. After it the shop opens
+/// again only where it has something to sell, as when the footer was made.
 void setFooterFree(bool isFree) {
     if (const auto& footer = ZarnChallenge::getInstance().mFooterHudMenu) {
         footer->mDoUpdate = isFree;
-        footer->enableStore(isFree);
+        footer->enableStore(isFree && !zarn::ZarnChallengeIAP::getInstance().getActvieStoreItems().empty());
     }
 }
 

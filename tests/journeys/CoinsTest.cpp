@@ -1,5 +1,7 @@
 #include "engine/Menu2D/MenuImage2D.hpp"
 #include "journeys/Phones.hpp"
+#include "support/game/Fixtures.hpp"
+#include "support/game/MatchSteps.hpp"
 #include "zarnchallenge/ZarnChallenge.hpp"
 
 #include <nlohmann/json.hpp>
@@ -111,6 +113,24 @@ TEST(CoinsOnAndroid, APurchaseThatThePowerCutShortIsCreditedOnce) {
             expectUsableList(game);
         });
     }
+}
+
+TEST(CoinsOnTheDesktop, TheShopStaysShutAfterAMatch) {
+    GameDriver game;
+    game.enterAsGuest("Alice");
+    game.wait(1);
+    ASSERT_FALSE(game.canTap("xp/store"));
+
+    arrangeMatch(game, "Bob", Challenger::Rival, 1);
+    pullToRefresh(game);
+    enterMatch(game, "active");
+    customise(game, "Portugal");
+    playTurn(game);
+    skipReplay(game);
+    game.tap("action=endGame");
+    game.tap("action=back");
+    expectUsableList(game);
+    EXPECT_FALSE(game.canTap("xp/store"));
 }
 
 TEST(CoinsOnTheDesktop, NoButtonTrapsThePlayer) {
