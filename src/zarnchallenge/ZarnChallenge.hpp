@@ -56,6 +56,7 @@ public:
     template <class Row>
     using RowClass = std::function<std::shared_ptr<Row>(rt::Sprite* parent, rt::AssetManager* assets)>;
 
+    /// The screen height, in pixels, up to which one design unit is one pixel; taller screens scale up.
     static constexpr double DESIGN_HEIGHT = 768;
 
     [[nodiscard]] static ZarnChallenge& getInstance();
@@ -138,7 +139,7 @@ public:
     void showChallengeComplete();
     void hideChallenge();
     /// The challenge list is what the player is looking at, if perhaps through the level-up panel. A list that
-    /// arrives at any other time must leave the header and the footer alone.
+    /// arrives at any other time leaves the header and the footer alone.
     [[nodiscard]] bool isListCurrent() const;
 
     // Overlays: screens that lie over mCurrentMenu.

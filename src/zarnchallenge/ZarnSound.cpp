@@ -6,7 +6,7 @@ namespace zarn {
 namespace {
 
 constexpr const char* MUSIC = "music";
-constexpr int MUSIC_LOOPS = 99999;
+constexpr int MUSIC_LOOPS = 99999; // for as long as anyone plays
 constexpr int GROUP_SOUND_LOOPS = 3;
 constexpr double FADE_SECONDS = 1;
 

@@ -2,8 +2,8 @@
 // against the house, and starts it again on the same data folder.
 //
 // The game notes in a ledger, synced to disk, who it is at each start and each turn that the server has answered.
-// After every kill the database must pass its integrity check, hold every noted turn, and the stored player must be
-// the same one and never have been set aside as unreadable.
+// After every kill the test checks that the database passes its integrity check and holds every noted turn, and that
+// the stored player is the same one and was never set aside as unreadable.
 //
 //     build/release/bin/kill-game --kills 100 --seed 7
 #include "app/Application.hpp"
