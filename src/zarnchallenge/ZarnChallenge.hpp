@@ -85,8 +85,8 @@ public:
     [[nodiscard]] const GameData& gameData() const { return mGameData; }
     void setGameData(GameData data);
     [[nodiscard]] const UserData& userData() const { return mUserData; }
-    /// Also brings the footer up to date, unless the game has stopped that.
-    /// Takes the reply's user data, if it has any and no newer reply's has been taken, and shows it in the footer.
+    /// Takes the reply's user data, if it has any and no newer reply's has been taken, and shows it in the footer
+    /// unless the game has stopped the footer's updates.
     void setUserData(const Reply& reply);
 
     [[nodiscard]] ZarnChallengeGame* gameClass() const { return mGameClass; }
