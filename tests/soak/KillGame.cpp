@@ -148,7 +148,8 @@ int parent(int argc, char** argv) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+// A fault that throws is left to terminate with its stack, which fails the run as loudly as it should.
+int main(int argc, char** argv) { // NOLINT(bugprone-exception-escape)
     if (std::getenv(FOLDER_VARIABLE)) {
         testing::InitGoogleTest(&argc, argv);
         return RUN_ALL_TESTS();
