@@ -22,6 +22,7 @@ namespace {
 using zarn::ZarnChallenge;
 
 constexpr int ROUNDS_PER_MATCH = 3;
+// The loading bar, in screen pixels.
 constexpr int BAR_CAP_WIDTH = 22;
 constexpr int BAR_BELOW_CENTRE = 13;
 constexpr double FULL_BAR_SECONDS = 0.1;

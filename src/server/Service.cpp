@@ -65,7 +65,7 @@ Answer Service::answer(const Query& query, std::string_view origin) {
     const Command* command = findCommand(request.text("cmd"));
     if (command == nullptr)
         return {refuse(query.contains("cmd") ? "unknown command" : "cmd is missing").dump()};
-    // Once changes are waiting, whatever comes next may read them, and must wait with them.
+    // Once changes are waiting, whatever comes next may read them, so it waits with them.
     const bool joinsBatch = mBatch != nullptr || command->access == Command::Access::Changes;
     if (joinsBatch && mIsBatchLost)
         return failure();

@@ -41,8 +41,8 @@ public:
     /// `origin` is "http://HOST:PORT" as the sender knows this server.
     [[nodiscard]] Answer answer(const Query& query, std::string_view origin);
 
-    /// Puts the changes behind the held answers on disk. When that fails, none of them has taken effect and each must
-    /// be answered as a failure.
+    /// Puts the changes behind the held answers on disk. When that fails, none of them has taken effect, so each is
+    /// answered with `failure()`.
     [[nodiscard]] bool settle();
 
     /// The failure answer, for a held answer whose changes did not reach the disk.

@@ -13,7 +13,7 @@ struct Settings {
     std::string host = "127.0.0.1";
     std::uint16_t port = 0; ///< 0 picks a free one
 
-    /// The SQLite file, made when missing; its folder must exist. Processes may share one.
+    /// The SQLite file, made when missing in a folder that exists. Processes may share one.
     /// ":memory:" gives a database that goes with the server.
     std::filesystem::path database = ":memory:";
 

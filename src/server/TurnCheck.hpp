@@ -1,7 +1,7 @@
 // Judges the state that a player sends with a turn.
 //
 // The sent state is never stored. The new picks are taken from it and played on the stored state
-// by the shared rules; the two must then agree.
+// by the shared rules, and the turn is accepted only when the two agree.
 #pragma once
 
 #include "server/Request.hpp"

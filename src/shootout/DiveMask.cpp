@@ -7,7 +7,7 @@ namespace shootout {
 namespace {
 
 /// The ellipse that the keeper's body sweeps, in the goal area's coordinates. Whole numbers only:
-/// every machine must draw the very same pixels, or two players would see different scores.
+/// every machine draws the very same pixels, so two players never see different scores.
 struct Sweep {
     std::int64_t x, y, reachX, reachY;
 

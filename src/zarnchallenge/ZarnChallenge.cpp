@@ -19,7 +19,7 @@ namespace zarn {
 
 namespace {
 
-constexpr int FULL_VOLUME = 100;
+constexpr int FULL_VOLUME = 100; // per cent
 
 template <class Row>
 std::shared_ptr<Row> makeRow(rt::Sprite* parent, rt::AssetManager* assets) {

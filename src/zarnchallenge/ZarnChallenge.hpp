@@ -56,6 +56,7 @@ public:
     template <class Row>
     using RowClass = std::function<std::shared_ptr<Row>(rt::Sprite* parent, rt::AssetManager* assets)>;
 
+    /// The screen height, in pixels, up to which one design unit is one pixel; taller screens scale up.
     static constexpr double DESIGN_HEIGHT = 768;
 
     [[nodiscard]] static ZarnChallenge& getInstance();
@@ -84,8 +85,8 @@ public:
     [[nodiscard]] const GameData& gameData() const { return mGameData; }
     void setGameData(GameData data);
     [[nodiscard]] const UserData& userData() const { return mUserData; }
-    /// Also brings the footer up to date, unless the game has stopped that.
-    /// Takes the reply's user data, if it has any and no newer reply's has been taken, and shows it in the footer.
+    /// Takes the reply's user data, if it has any and no newer reply's has been taken, and shows it in the footer
+    /// unless the game has stopped the footer's updates.
     void setUserData(const Reply& reply);
 
     [[nodiscard]] ZarnChallengeGame* gameClass() const { return mGameClass; }
@@ -138,7 +139,7 @@ public:
     void showChallengeComplete();
     void hideChallenge();
     /// The challenge list is what the player is looking at, if perhaps through the level-up panel. A list that
-    /// arrives at any other time must leave the header and the footer alone.
+    /// arrives at any other time leaves the header and the footer alone.
     [[nodiscard]] bool isListCurrent() const;
 
     // Overlays: screens that lie over mCurrentMenu.

@@ -84,7 +84,7 @@ void ZarnChallengeFacebook::requestProfile() {
 void ZarnChallengeFacebook::profileLoaded(const rt::Json& profile) {
     if (profile.is_null()) {
         controller().removeShield();
-        // The connecting panel has no button, so it must not be left up.
+        // The connecting panel has no button, so left up it would trap the player.
         if (controller().mLoginMenu && controller().mLoginMenu->isOnDisplay())
             facebookConnectFailed();
         return;

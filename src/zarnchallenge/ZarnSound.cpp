@@ -6,9 +6,11 @@ namespace zarn {
 namespace {
 
 constexpr const char* MUSIC = "music";
-constexpr int MUSIC_LOOPS = 99999;
-constexpr int GROUP_SOUND_LOOPS = 3;
+constexpr int MUSIC_LOOPS = 99999;   // for as long as anyone plays
+constexpr int GROUP_SOUND_LOOPS = 3; // repeats after the first playing
 constexpr double FADE_SECONDS = 1;
+/// The settings keep volumes in per cent; the mixer takes 0 to 1.
+constexpr double PER_CENT = 100;
 
 /// Holds whatever is not an effect.
 rt::SoundGroup& topLevel() {
@@ -16,7 +18,7 @@ rt::SoundGroup& topLevel() {
 }
 
 double effectsVolume() {
-    return ZarnChallenge::getInstance().soundVolume() / 100;
+    return ZarnChallenge::getInstance().soundVolume() / PER_CENT;
 }
 
 } // namespace
@@ -58,7 +60,7 @@ void ZarnSound::stopSoundEffect(const std::string& /*effect*/) {
 
 void ZarnSound::playMusic() {
     if (const double percent = ZarnChallenge::getInstance().musicVolume(); percent > 0)
-        topLevel().play(MUSIC, percent / 100, 0, MUSIC_LOOPS);
+        topLevel().play(MUSIC, percent / PER_CENT, 0, MUSIC_LOOPS);
 }
 
 void ZarnSound::stopMusic() {

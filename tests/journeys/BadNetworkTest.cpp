@@ -33,7 +33,7 @@ TEST(BadNetwork, AGoodLineIsTheMeasure) {
     game.enterAsGuest("Alice");
     const std::size_t before = game.wire().arrived();
     EXPECT_EQ(playAgainstTheHouse(game), ON_A_GOOD_LINE);
-    // The samples below must stay within the match.
+    // The faults below fall on requests up to REQUESTS_OF_A_MATCH; this keeps them all inside the match.
     EXPECT_GE(game.wire().arrived() - before, REQUESTS_OF_A_MATCH);
 }
 

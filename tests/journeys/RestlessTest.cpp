@@ -1,6 +1,6 @@
 // A restless player: seeded random taps on whatever is there, double taps, drags, typing, trips to the background and
-// pauses, through the front end and the match, while the server's replies come late. Nothing may crash or leak, and
-// from wherever that ends, tapping what is visible leads back to a challenge list that works.
+// pauses, through the front end and the match, while the server's replies come late. It passes when nothing crashed or
+// leaked, and when from wherever that ends, tapping what is visible leads back to a challenge list that works.
 //
 // CI makes a short walk on each device. A long one, or the walk of a failure again:
 //     export PENVARRO_RESTLESS_INPUTS=200000

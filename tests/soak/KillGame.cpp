@@ -2,8 +2,8 @@
 // against the house, and starts it again on the same data folder.
 //
 // The game notes in a ledger, synced to disk, who it is at each start and each turn that the server has answered.
-// After every kill the database must pass its integrity check, hold every noted turn, and the stored player must be
-// the same one and never have been set aside as unreadable.
+// After every kill the test checks that the database passes its integrity check and holds every noted turn, and that
+// the stored player is the same one and was never set aside as unreadable.
 //
 //     build/release/bin/kill-game --kills 100 --seed 7
 #include "app/Application.hpp"
@@ -148,7 +148,8 @@ int parent(int argc, char** argv) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+// A fault that throws is left to terminate with its stack, which fails the run as loudly as it should.
+int main(int argc, char** argv) { // NOLINT(bugprone-exception-escape)
     if (std::getenv(FOLDER_VARIABLE)) {
         testing::InitGoogleTest(&argc, argv);
         return RUN_ALL_TESTS();

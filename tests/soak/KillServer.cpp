@@ -1,8 +1,8 @@
 // Kills penvarro-server with SIGKILL again and again while several pairs play as fast as they can.
 //
 // Each pair keeps its own account of the match, the coins and the experience. When a request goes unanswered, the
-// restarted server must show everything acknowledged so far, and that request either whole or not at all; the
-// request is then sent again and must have taken effect exactly once.
+// test checks that the restarted server shows everything acknowledged so far, and that request either whole or not at
+// all; the request is then sent again and checked to have taken effect exactly once.
 
 #include "runtime/core/Random.hpp"
 #include "shootout/MatchState.hpp"

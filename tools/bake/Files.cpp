@@ -21,7 +21,7 @@ void writeIfChanged(const fs::path& path, std::string_view bytes) {
         return;
     }
     fs::create_directories(path.parent_path());
-    // A running game or an interrupted build must never meet half a file.
+    // Written aside and renamed, so that a running game or an interrupted build never meets half a file.
     const fs::path draft = path.string() + ".part";
     std::ofstream file(draft, std::ios::binary);
     file << bytes;

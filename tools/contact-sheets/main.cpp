@@ -123,7 +123,9 @@ private:
 
 } // namespace
 
-int main(int argc, char** argv) {
+// A picture that cannot be written is reported and fails the run. An exception that reaches this far is a fault, and is
+// left to terminate with its stack.
+int main(int argc, char** argv) { // NOLINT(bugprone-exception-escape)
     CLI::App options("Draws contact sheets of Penvarro's footballers");
     std::filesystem::path folder;
     options.add_option("folder", folder, "Where to put the pictures")->required()->check(CLI::ExistingDirectory);

@@ -17,6 +17,7 @@ constexpr double WIDE_FLIGHT_SECONDS = 0.5;
 constexpr double DROP_SECONDS = 0.2;
 constexpr double REBOUND_SHADOW_LAG_SECONDS = 0.08;
 
+// Places from the middle of the goal line; y grows toward the kicker.
 constexpr double WIDE_X = 300;
 constexpr double BEHIND_LINE_Y = -70;
 constexpr double SHADOW_IN_GOAL_Y = -30;

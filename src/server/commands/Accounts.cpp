@@ -42,7 +42,7 @@ Json login(Call& call) {
     if (kind != KIND_GUEST && kind != KIND_EMAIL && kind != KIND_SOCIAL)
         return refuse("deviceID must be deviceID, email or facebook");
     // A guest types the name; other names come from an address or a profile that the player
-    // cannot shorten, and must not lock them out.
+    // cannot shorten, so they are cut rather than refused.
     const std::string_view name = firstCharacters(call.request.text("name"), MAX_NAME_CHARACTERS);
     if (kind == KIND_GUEST && name != call.request.text("name"))
         return refuse(fmt::format("name is longer than {} characters", MAX_NAME_CHARACTERS));

@@ -14,8 +14,8 @@ using shootout::Side;
 
 namespace {
 
+/// How many finished matches a list reply carries.
 constexpr int COMPLETED_LISTED = 20;
-/// The whole state travels in a URL, which must stay within what the server reads.
 using shootout::MAX_ROUNDS;
 
 // Someone else's challenge and one that does not exist are refused alike.

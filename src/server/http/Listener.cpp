@@ -43,7 +43,7 @@ std::optional<Listener> listenOn(const std::string& host, std::uint16_t port, st
     const std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> address(found, freeaddrinfo);
 
     const int socket = ::socket(address->ai_family, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    // A restarted server must get its port back while old connections are still winding down.
+    // So that a restarted server gets its port back while old connections are still winding down.
     const int reuse = 1;
     if (socket < 0 || setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse) != 0 ||
         bind(socket, address->ai_addr, address->ai_addrlen) != 0 || listen(socket, SOMAXCONN) != 0) {

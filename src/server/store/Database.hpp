@@ -13,7 +13,8 @@
 
 namespace server {
 
-/// The rows of one query. The same query must not be started again while this lives.
+/// The rows of one query. They are read from the statement itself, so starting it again while this lives would
+/// lose them.
 class Rows {
 public:
     template <class... Values>

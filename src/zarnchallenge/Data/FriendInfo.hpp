@@ -15,6 +15,7 @@ public:
     /// The desktop's test user, who is pictured by the game's icons.
     static constexpr std::string_view TEST_USER_ID = "1";
 
+    /// Sides of the profile pictures asked for, in pixels.
     static constexpr int SMALL_PICTURE_SIZE = 80;
     static constexpr int LARGE_PICTURE_SIZE = 160;
 

@@ -9,6 +9,7 @@ namespace zarn {
 
 namespace {
 
+/// Room before the first card and after the last, in the list's units.
 constexpr double END_MARGIN = 12;
 
 void setEndMargins(rt::ui::List& list, double margin) {

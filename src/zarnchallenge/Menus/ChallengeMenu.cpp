@@ -142,7 +142,7 @@ ReplyCallback ChallengeMenu::awaited(void (ChallengeMenu::*callback)(const std::
 }
 
 bool ChallengeMenu::accept(const ChallengeRecord& challenge) {
-    // A second reply must not swap the record under a match that is about to start, or has.
+    // Only the first reply counts: a second one would swap the record under a match that is about to start, or has.
     if (mState != STATE_LOADING_CHALLENGE_INFO)
         return false;
     const bool isPlayable = challenge && controller().checkPlayable(challenge);

@@ -18,6 +18,7 @@ namespace {
 using engine::Utils;
 
 constexpr double COUNT_SECONDS = 0.5;
+/// How far the bar drops to make room for the button row, in design units.
 constexpr double BUTTON_ROW_HEIGHT = 100;
 
 void showBanner(bool shown) {

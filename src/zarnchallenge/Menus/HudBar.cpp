@@ -6,6 +6,7 @@ namespace zarn {
 
 namespace {
 
+/// The width that the bars' menu files are laid out for, in design units.
 constexpr double LAYOUT_WIDTH = 960;
 
 void spread(const engine::MenuContainer2D& container, double distance) {

@@ -17,6 +17,7 @@ namespace {
 
 constexpr double LOGIN_POLL_SECONDS = 0.25;
 constexpr double RETRY_SECONDS = 2;
+/// How far the list is pulled past its start to fetch it again, in the list's units.
 constexpr double REFRESH_PULL = 100;
 
 } // namespace
@@ -94,7 +95,7 @@ void MainMenu::challengeDataCallback(const std::string& response, int /*id*/) {
 
 void MainMenu::enter(State state) {
     mState = state;
-    // Replies and retries go on after the player has moved on, and must not show through the screen above.
+    // Replies and retries go on after the player has moved on; off the list they would show through the screen above.
     const bool isCurrent = controller().isListCurrent();
     show("loading", isCurrent && state == STATE_LOADING);
     show("challengeInfo", isCurrent && state == STATE_CHALLENGE_INFO);

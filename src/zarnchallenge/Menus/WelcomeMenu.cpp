@@ -8,7 +8,7 @@ namespace zarn {
 
 WelcomeMenu::WelcomeMenu(rt::Sprite* parent, rt::AssetManager* assets) : ZarnMenu(parent, assets) {
     loadScreen("WelcomeMenu");
-    // The pencil lies over the field, which must get the tap.
+    // The pencil lies over the field and would otherwise take its tap.
     if (auto* pencil = find("pencil"))
         pencil->setTouchable(false);
     onAction("exit", [] { controller().hideWelcome(); });

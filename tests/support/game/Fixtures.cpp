@@ -28,7 +28,7 @@ std::string arrangeMatch(GameDriver& game, const std::string& rival, Challenger 
     RemotePlayer second(game.wire().serverUrl(), rival);
     if (challenger == Challenger::Rival)
         std::swap(first, second);
-    const std::string id = first.challenge(second.id());
+    std::string id = first.challenge(second.id());
     for (int turn = 0; turn < turns; ++turn)
         (turn % 2 == 0 ? first : second).playTurn(id);
     return id;

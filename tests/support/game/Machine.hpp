@@ -1,6 +1,6 @@
 // One computer on which the game is started again and again: restarts, two profiles in turn, a change of device.
-// Every run is a process of its own, and all share one data folder, so one database. The test's own process must not
-// make a GameDriver.
+// Every run is a forked process of its own, and all share one data folder, so one database. A GameDriver made in the
+// test's own process would leave its singletons to every run, so only the runs make one.
 //
 //     Machine machine;
 //     machine.run({.profile = "alice"}, [&](GameDriver& game) {

@@ -34,6 +34,11 @@ std::size_t collect(char* bytes, std::size_t, std::size_t count, void* body) {
     return count;
 }
 
+/// What the game gets of a request that has no answer.
+WebServer::Reply dropped() {
+    return {.status = 0};
+}
+
 } // namespace
 
 ServerWire::ServerWire(std::string serverUrl)
@@ -93,7 +98,7 @@ void ServerWire::spoil(std::size_t number, Fault fault) {
 std::size_t ServerWire::notedBytes() const {
     std::size_t bytes = 0;
     for (const std::string& target : mFront.requests())
-        bytes += sizeof target + target.capacity();
+        bytes += sizeof(std::string) + target.capacity();
     return bytes;
 }
 
@@ -110,7 +115,7 @@ WebServer::Reply ServerWire::pass(const std::string& target) {
         std::unique_lock lock(mMutex);
         number = ++mArrived;
         if (mIsDown)
-            return {.status = 0};
+            return dropped();
         if (const auto spoilt = mFaults.find(number); spoilt != mFaults.end())
             fault = spoilt->second;
         const auto place = mWaiting.insert(command);
@@ -129,10 +134,9 @@ WebServer::Reply ServerWire::pass(const std::string& target) {
 WebServer::Reply ServerWire::suffer(std::size_t number, Fault fault, const std::string& target) {
     using enum Fault;
     constexpr auto LONGEST_HOLD = std::chrono::seconds(2);
-    const WebServer::Reply DROPPED{.status = 0};
 
     if (fault == LostRequest)
-        return DROPPED;
+        return dropped();
     if (fault == Overtaken) {
         std::unique_lock lock(mMutex);
         const std::size_t answered = mAnswered;
@@ -141,7 +145,7 @@ WebServer::Reply ServerWire::suffer(std::size_t number, Fault fault, const std::
     WebServer::Reply reply = fetch(mServerUrl + target);
     switch (fault) {
     case LostReply:
-        return DROPPED;
+        return dropped();
     case CutShort:
         reply.body.resize(reply.body.size() / 2);
         break;

@@ -1,5 +1,5 @@
 // The pictures that are compiled into the program, because they are needed before any file is
-// loaded or must never be missing. Each comes from an SVG in assets/embedded.
+// loaded or so that they are never missing. Each comes from an SVG in assets/embedded.
 #pragma once
 
 #include <span>

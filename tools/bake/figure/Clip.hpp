@@ -18,7 +18,7 @@ struct Clip {
     /// value, or in a loop its first.
     void close(const Rig& rig);
 
-    /// The channels of every node. The clip must be closed.
+    /// The channels of every node, once the clip is closed.
     [[nodiscard]] std::vector<Channels> sample(const Rig& rig, int timeMs) const;
 };
 

@@ -8,6 +8,7 @@
 namespace bake::figure {
 namespace {
 
+// The picture's size and where its ground lies, in SVG units.
 constexpr double WIDTH = 340;
 constexpr double HEIGHT = 420;
 constexpr double GROUND_Y = 400;
