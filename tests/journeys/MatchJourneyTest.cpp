@@ -1,10 +1,13 @@
 // Whole matches, from the list and back to it.
+#include "engine/Menu2D/MenuImage2D.hpp"
+#include "shootout/GameItems.hpp"
 #include "shootout/MatchView.hpp"
 #include "shootout/Power.hpp"
 #include "support/game/Fixtures.hpp"
 #include "support/game/Machine.hpp"
 #include "support/game/MatchSteps.hpp"
 #include "support/runtime/LogCapture.hpp"
+#include "zarnchallenge/Data/GameData.hpp"
 #include "zarnchallenge/Data/UserInfo.hpp"
 #include "zarnchallenge/ZarnChallenge.hpp"
 
@@ -41,6 +44,16 @@ void expectWallet(GameDriver& game, int coins, int xp) {
     EXPECT_EQ(game.text("cointext"), std::to_string(coins));
 }
 
+/// The score board's flag in that player's slot is shown, and it is that team's.
+void expectFlag(GameDriver& game, const std::string& slot, const std::string& team) {
+    const auto* flag = dynamic_cast<const engine::MenuImage2D*>(game.find(slot + "/flag"));
+    ASSERT_TRUE(flag && flag->mImage) << slot;
+    const shootout::GameItems items(game.controller().gameData().json());
+    const auto country = std::ranges::find(items.getCountries(), team, &shootout::GameItem::name);
+    ASSERT_NE(country, items.getCountries().end()) << team;
+    EXPECT_EQ(flag->mImage->texture().get(), game.controller().mAssetManager->getTexture(country->image).get()) << slot;
+}
+
 void closeLevelUp(GameDriver& game) {
     EXPECT_EQ(game.controller().mMenuState, zarn::ZarnChallenge::STATE_LEVELLED);
     game.tap("action=exit");
@@ -69,7 +82,7 @@ TEST(MatchJourney, TwoProfilesPlayTheSevenVisitsOfAChallenge) {
         game.tap("playButton");
         EXPECT_FALSE(game.shows("player1/flag"));
         customise(game, "Italy", {"Speed Boots"});
-        EXPECT_TRUE(game.shows("player1/flag"));
+        expectFlag(game, "player1", "Italy");
         EXPECT_FALSE(game.shows("player2/flag"));
         playTurn(game, alice[0]);
         EXPECT_TRUE(game.shows("text=Game Sent!"));
@@ -81,6 +94,8 @@ TEST(MatchJourney, TwoProfilesPlayTheSevenVisitsOfAChallenge) {
     visit("bob", [&](GameDriver& game) {
         EXPECT_THAT(textsIn(game, "challenge"), testing::IsSupersetOf({"Alice", "Italy", "Accuracy: 28"}));
         customise(game, "Portugal");
+        expectFlag(game, "player1", "Italy");
+        expectFlag(game, "player2", "Portugal");
         playTurn(game, bob[0]);
         EXPECT_EQ(game.text("start/score"), "0 : 0");
         skipReplay(game);
