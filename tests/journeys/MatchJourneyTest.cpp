@@ -1,9 +1,13 @@
 // Whole matches, from the list and back to it.
+#include "engine/Menu2D/MenuImage2D.hpp"
+#include "shootout/GameItems.hpp"
 #include "shootout/MatchView.hpp"
+#include "shootout/Power.hpp"
 #include "support/game/Fixtures.hpp"
 #include "support/game/Machine.hpp"
 #include "support/game/MatchSteps.hpp"
 #include "support/runtime/LogCapture.hpp"
+#include "zarnchallenge/Data/GameData.hpp"
 #include "zarnchallenge/Data/UserInfo.hpp"
 #include "zarnchallenge/ZarnChallenge.hpp"
 
@@ -12,6 +16,7 @@
 namespace support {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -37,6 +42,16 @@ void expectWallet(GameDriver& game, int coins, int xp) {
     EXPECT_EQ(game.controller().userData().coins(), coins);
     EXPECT_EQ(game.controller().userData().xp(), xp);
     EXPECT_EQ(game.text("cointext"), std::to_string(coins));
+}
+
+/// The score board's flag in that player's slot is shown, and it is that team's.
+void expectFlag(GameDriver& game, const std::string& slot, const std::string& team) {
+    const auto* flag = dynamic_cast<const engine::MenuImage2D*>(game.find(slot + "/flag"));
+    ASSERT_TRUE(flag && flag->mImage) << slot;
+    const shootout::GameItems items(game.controller().gameData().json());
+    const auto country = std::ranges::find(items.getCountries(), team, &shootout::GameItem::name);
+    ASSERT_NE(country, items.getCountries().end()) << team;
+    EXPECT_EQ(flag->mImage->texture().get(), game.controller().mAssetManager->getTexture(country->image).get()) << slot;
 }
 
 void closeLevelUp(GameDriver& game) {
@@ -67,7 +82,7 @@ TEST(MatchJourney, TwoProfilesPlayTheSevenVisitsOfAChallenge) {
         game.tap("playButton");
         EXPECT_FALSE(game.shows("player1/flag"));
         customise(game, "Italy", {"Speed Boots"});
-        EXPECT_TRUE(game.shows("player1/flag"));
+        expectFlag(game, "player1", "Italy");
         EXPECT_FALSE(game.shows("player2/flag"));
         playTurn(game, alice[0]);
         EXPECT_TRUE(game.shows("text=Game Sent!"));
@@ -79,6 +94,8 @@ TEST(MatchJourney, TwoProfilesPlayTheSevenVisitsOfAChallenge) {
     visit("bob", [&](GameDriver& game) {
         EXPECT_THAT(textsIn(game, "challenge"), testing::IsSupersetOf({"Alice", "Italy", "Accuracy: 28"}));
         customise(game, "Portugal");
+        expectFlag(game, "player1", "Italy");
+        expectFlag(game, "player2", "Portugal");
         playTurn(game, bob[0]);
         EXPECT_EQ(game.text("start/score"), "0 : 0");
         skipReplay(game);
@@ -264,6 +281,69 @@ TEST(MatchJourney, RoundsAndOutcomesArePostedToTheSocialNetwork) {
     };
     EXPECT_THAT(linesWith(log, "&player="),
                 ElementsAre(post("win", "game"), post("play", "game"), post("play", "round")));
+}
+
+/// Picks that score that many of five against a keeper who dives to the centre, and that dive there themselves.
+shootout::RoundPicks scoringAgainstCentre(int goals) {
+    const int power = shootout::gradeShot(0).power;
+    const shootout::Shot open{-200, 0};
+    const shootout::Shot covered{0, 0};
+    EXPECT_TRUE(shootout::checkGoal(shootout::Dive::Center, power, open));
+    EXPECT_FALSE(shootout::checkGoal(shootout::Dive::Center, power, covered));
+    shootout::RoundPicks picks;
+    for (std::size_t kick = 0; kick < shootout::KICKS_PER_ROUND; ++kick) {
+        picks.shots[kick] = std::cmp_less(kick, goals) ? open : covered;
+        picks.power[kick] = power;
+        picks.saves[kick] = shootout::Dive::Center;
+    }
+    return picks;
+}
+
+TEST(MatchJourney, Player1PostsTheOutcomeWhenTheLastReplayEnds) {
+    GameDriver game({.device = "ios"});
+    game.enterAsGuest("Alice");
+    game.tap("action=settings");
+    game.tap("action=facebook");
+    game.wait(3);
+    if (game.shows("action=exit"))
+        game.tap("action=exit");
+
+    struct Case {
+        const char* rival;
+        std::array<int, 3> aliceGoals; // by round
+        std::array<int, 3> rivalGoals;
+        const char* score;
+        const char* action;
+    };
+    const Case cases[] = {{"Bob", {2, 2, 1}, {1, 1, 1}, "5 : 3", "win"},
+                          {"Cleo", {1, 1, 1}, {2, 2, 1}, "3 : 5", "play"},
+                          {"Dara", {2, 1, 1}, {1, 2, 1}, "4 : 4", "win"}};
+    for (const Case& each : cases) {
+        RemotePlayer alice(game.wire().serverUrl(), game.controller().mUser().name(), game.userID());
+        RemotePlayer rival(game.wire().serverUrl(), each.rival);
+        const std::string id = alice.challenge(rival.id());
+        for (std::size_t round = 0; round < 3; ++round) {
+            alice.playTurn(id, scoringAgainstCentre(each.aliceGoals[round]));
+            rival.playTurn(id, scoringAgainstCentre(each.rivalGoals[round]));
+        }
+
+        const LogCapture log;
+        pullToRefresh(game);
+        openChallenge(game, std::string("text=") + each.rival);
+        game.tap("playButton");
+        skipReplay(game);
+        EXPECT_THAT(textsIn(game, "results"), testing::IsSupersetOf({"Game Over", each.score})) << each.rival;
+        EXPECT_THAT(linesWith(log, "&player="),
+                    ElementsAre(AllOf(HasSubstr(std::string("POST me/penvarro:") + each.action),
+                                      HasSubstr(std::string("opengraph=game&player=Penvarro&type=") + each.action))))
+            << each.rival;
+        EXPECT_THAT(sentValues(game, "completechallengedata", "completed"), Contains("2")) << each.rival;
+        game.wait(0.6);
+        if (game.shows("action=exit"))
+            closeLevelUp(game);
+        game.tap("action=endGame");
+        game.tap("action=back");
+    }
 }
 
 } // namespace

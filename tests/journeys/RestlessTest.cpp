@@ -4,7 +4,7 @@
 //
 // CI makes a short walk on each device. A long one, or the walk of a failure again:
 //     export PENVARRO_RESTLESS_INPUTS=200000
-//     build/release/bin/journeys_tests --gtest_filter='*Restless*' --gtest_random_seed=N
+//     build/release/bin/journeys_tests --gtest_filter='On/Restless.*/desktop' --gtest_random_seed=N
 #include "runtime/core/Random.hpp"
 #include "support/game/Fixtures.hpp"
 #include "support/game/MatchSteps.hpp"

@@ -170,6 +170,24 @@ TEST(SpriterRefusals, AnAnimationRefusedAtReadingIsNotDrawnAndEndsAtOnce) {
     EXPECT_FALSE(player.visible());
 }
 
+TEST(SpriterWithoutAtlas, IsNeverDrawnAndNeverReportsAnEndOrAFrame) {
+    Spriter player("one", "bare", puppet::jsonForm(), nullptr);
+    int calls = 0;
+    const auto count = [&](Spriter&) { ++calls; };
+    player.setFrameCallback(count);
+    player.playAnim("throw", {}, count);
+    for (int frame = 0; frame < 10; ++frame)
+        player.advanceTime(0.25);
+    player.playAnim("throw", "wave", {}, true);
+    player.advanceTime(5);
+
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(player.playing(), "throw");
+    EXPECT_TRUE(player.visible());
+    EXPECT_EQ(player.getImage("ball"), nullptr);
+    EXPECT_EQ(player.localBounds().width, 0);
+}
+
 TEST(SpriterFilters, WhatWasSkippedIsReadLaterAndSharedThroughTheCache) {
     using Names = std::vector<std::string>;
     Spriter first("one", "lazy", puppet::xmlForm(), puppet::atlas(), Names{"Puppet"}, Names{"wave"});

@@ -75,4 +75,14 @@ TEST_P(Tour, MenuChoices) {
     room.stop("menu-choices-in-use");
 }
 
+TEST_P(Tour, ScaledMenuElements) {
+    Showroom room(GetParam(), "scaled");
+    for (const char* list : {"list1", "list2"})
+        room.screen->fillList(list, 3);
+    for (const char* bar : {"bar1", "bar2"})
+        room.screen->get<engine::MenuProgress2D>(bar).setValue(60);
+    room.test.advance();
+    room.stop("menu-scaled");
+}
+
 } // namespace support

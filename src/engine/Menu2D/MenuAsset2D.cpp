@@ -123,4 +123,14 @@ rt::Point MenuAsset2D::halved(double width, double height) {
     return {static_cast<double>(rt::truncateToInt(width) >> 1), static_cast<double>(rt::truncateToInt(height) >> 1)};
 }
 
+rt::Point MenuAsset2D::ownSize() const {
+    const rt::Rect own = localBounds();
+    return {own.width, own.height};
+}
+
+rt::Point MenuAsset2D::ownHalf() const {
+    const rt::Point size = ownSize();
+    return halved(size.x, size.y);
+}
+
 } // namespace engine

@@ -49,6 +49,14 @@ public:
     [[nodiscard]] MenuBase2D* parentMenu() const;
     static void updateAssets(const Assets& assets);
 
+    /// The size that the element's content is centred on, in the element's own coordinates, where its parts' pivots
+    /// lie: inside its own scale and turn. (Its width and height, measured in its container, include the scale, so
+    /// half of them would put a scaled element's content off its place by half its size.) The bounds of its parts,
+    /// unless a subclass knows better.
+    [[nodiscard]] virtual rt::Point ownSize() const;
+    /// Half of ownSize(): the pivot that centres the content on the element's origin.
+    [[nodiscard]] rt::Point ownHalf() const;
+
     /// create() the first time; after that it only attaches the element again.
     void createOnce();
 

@@ -128,12 +128,8 @@ void MenuButton2D::stop() {
         stopClip(mButton->defaultSkin());
 }
 
-double MenuButton2D::width() const {
-    return mButton ? rt::ui::sizeOf(mButton->defaultSkin()).x : 0;
-}
-
-double MenuButton2D::height() const {
-    return mButton ? rt::ui::sizeOf(mButton->defaultSkin()).y : 0;
+rt::Point MenuButton2D::ownSize() const {
+    return mButton ? rt::ui::sizeOf(mButton->defaultSkin()) : rt::Point{};
 }
 
 void MenuButton2D::listen() {

@@ -21,9 +21,10 @@ public:
     void play(bool loop = true);
     void stop();
 
-    /// The default skin's size, whatever the element's scale; 0 without one.
-    [[nodiscard]] double width() const override;
-    [[nodiscard]] double height() const override;
+    /// The default skin's size, whatever the element's scale; 0 without one. The content is centred on it too.
+    [[nodiscard]] double width() const override { return ownSize().x; }
+    [[nodiscard]] double height() const override { return ownSize().y; }
+    [[nodiscard]] rt::Point ownSize() const override;
 
     [[nodiscard]] const std::string& action() const { return mLook.mAction; }
     /// As shown: after the string table, with its line breaks.

@@ -35,8 +35,15 @@ void MenuControl2D::validate() {
 
 void MenuControl2D::onResize() {
     if (mControl)
-        mControl->setPivot(halved(width(), height()));
+        mControl->setPivot(ownHalf());
     updatePos();
+}
+
+rt::Point MenuControl2D::ownSize() const {
+    if (!mControl)
+        return {};
+    const rt::Rect own = mControl->localBounds();
+    return {own.width, own.height};
 }
 
 void MenuControl2D::sendAction(const std::string& action, rt::Event& event) {

@@ -14,8 +14,10 @@ public:
     void add() override;
     void remove() override;
     void validate() override;
-    /// Puts the control's pivot at half the element's size, and places the element.
+    /// Puts the control's pivot at half the element's own size, and places the element.
     virtual void onResize();
+    /// The control's own size: a sliced background, where there is one, has the same and is centred by itself.
+    [[nodiscard]] rt::Point ownSize() const override;
 
 protected:
     /// Ends create(): attaches the control, lays it out, places the element and starts listening.

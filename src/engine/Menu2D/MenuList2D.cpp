@@ -66,9 +66,10 @@ rt::ui::List::RendererFactory MenuList2D::defaultRenderer() const {
 void MenuList2D::onResize() {
     if (!mList)
         return;
-    const rt::Point half = halved(width(), height());
+    const rt::Point size = ownSize();
+    const rt::Point half = ownHalf();
     const std::pair<std::string_view, rt::Point> pivots[] = {
-        {"c", half}, {"l", {0, 0}}, {"r", {width(), 0}}, {"t", {half.x, 0}}, {"b", {half.x, height()}}};
+        {"c", half}, {"l", {0, 0}}, {"r", {size.x, 0}}, {"t", {half.x, 0}}, {"b", {half.x, size.y}}};
     for (const auto& [anchor, pivot] : pivots)
         if (mAnchor == anchor)
             mList->setPivot(pivot);

@@ -61,12 +61,6 @@ void MenuPickerList2D::dressList(const rt::TexturePtr& texture, const rt::ui::La
         [style] { return std::make_shared<rt::ui::DefaultListItemRenderer>(nullptr, style, ITEM_PADDING); });
 }
 
-void MenuPickerList2D::onResize() {
-    if (mPickerList)
-        mPickerList->centrePivot();
-    updatePos();
-}
-
 void MenuPickerList2D::addData(std::vector<std::string> data) {
     mItemList = std::move(data);
     if (!mPickerList)

@@ -12,7 +12,6 @@ public:
 
     void processXML(const pugi::xml_node& xml) override;
     void create() override;
-    void onResize() override;
 
     /// create() replaces these by the file's own items.
     void addData(std::vector<std::string> data);

@@ -93,9 +93,10 @@ void MenuScrollGroup2D::updatePos() {
 void MenuScrollGroup2D::onResize() {
     if (!mScrollContainer)
         return;
-    const rt::Point half = halved(width(), height());
+    const rt::Point size = ownSize();
+    const rt::Point half = ownHalf();
     const std::pair<std::string_view, rt::Point> pivots[] = {
-        {"c", {half.x, 0}}, {"l", {0, 0}}, {"r", {width(), 0}}, {"t", half}, {"b", {half.x, height()}}};
+        {"c", {half.x, 0}}, {"l", {0, 0}}, {"r", {size.x, 0}}, {"t", half}, {"b", {half.x, size.y}}};
     for (const auto& [anchor, pivot] : pivots)
         if (mAnchor == anchor)
             mScrollContainer->setPivot(pivot);

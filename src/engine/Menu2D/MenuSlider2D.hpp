@@ -23,6 +23,7 @@ public:
     /// The size of the track picture; 0 without one.
     [[nodiscard]] double width() const override { return mTrackSize.x; }
     [[nodiscard]] double height() const override { return mTrackSize.y; }
+    [[nodiscard]] rt::Point ownSize() const override { return mTrackSize; }
 
     /// Never null; it gets its pictures in create().
     const std::shared_ptr<rt::ui::Slider> mSlider;

@@ -65,13 +65,6 @@ void MenuTextInput2D::listen() {
         mTextInput->addEventListener(notice, this, [this](rt::Event& event) { sendAction(mAction, event); });
 }
 
-void MenuTextInput2D::onResize() {
-    // The element is measured with the entry lying over its background, and not beside it.
-    if (mTextInput)
-        mTextInput->centrePivot();
-    MenuShownControl2D::onResize();
-}
-
 void MenuTextInput2D::setFocus() {
     if (mTextInput)
         mTextInput->setFocus();

@@ -13,7 +13,6 @@ public:
 
     void processXML(const pugi::xml_node& xml) override;
     void create() override;
-    void onResize() override;
 
     [[nodiscard]] const std::string& action() const { return mAction; }
 

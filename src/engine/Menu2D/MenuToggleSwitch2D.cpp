@@ -53,7 +53,7 @@ void MenuToggleSwitch2D::dressTrack() {
 
 void MenuToggleSwitch2D::onResize() {
     if (mToggle)
-        mToggle->setPivot(halved(width(), height()));
+        mToggle->setPivot(ownHalf());
 }
 
 void MenuToggleSwitch2D::setSelected(bool selected) {

@@ -63,6 +63,58 @@ TEST_F(MenuLayout, ListsAndScrollGroupsAddTheirOwnPivotToTheAnchor) {
     EXPECT_EQ(boundsOf("list"), (Rect{-320, -50, 641, 100}));
 }
 
+TEST_F(MenuLayout, AScaledElementCoversItsUnscaledPlaceGrownAboutItsPosition) {
+    // An element's content is centred on half of its own size, inside its scale: at scale 2 the element and each of
+    // its parts cover twice what they cover at scale 1, about (x, y), and each part covers the whole element (a text
+    // input's typing area lies on its picture).
+    // A button and a slider are anchored by their picture's size before scaling, so only their centre is compared.
+    const std::vector<std::string> anyAnchor{"c", "tl", "br"};
+    const std::vector<std::string> centred{"c"};
+    const std::tuple<const char*, const char*, const std::vector<std::string>&> elements[] = {
+        {"image", "asset='box'", anyAnchor},
+        {"button", "asset='box'", centred},
+        {"progress", "asset='box' fill='box'", anyAnchor},
+        {"check", "assetoff='dot' asseton='dot' text='Sound'", anyAnchor},
+        {"radio", "image='dot' imageselected='dot' text='Left'", anyAnchor},
+        {"textinput", "width='200' height='50' prompt='Name'", anyAnchor},
+        {"textinput",
+         "asset='box' slice9='1' slice9x='10' slice9y='10' slice9width='80' slice9height='20' width='400' height='60'",
+         anyAnchor},
+        {"textinput", "asset='box' slice3='true' slice3x='10' slice3x2='80' width='400' height='60'", anyAnchor},
+        {"list", "width='200' height='100' showback='true'", anyAnchor},
+        {"toggle", "backtexture='box' asseton='dot'", anyAnchor},
+        {"slider", "asset='dot' assetback='box'", centred},
+        {"pickerlist", "asset='box' width='200' height='64' label='Pick'", anyAnchor},
+        {"scrolltext", "width='200' height='100' text='Hello'", anyAnchor},
+        {"scrollgroup", "width='200' height='100'", anyAnchor},
+    };
+    const Point place{500, 300};
+    const auto grown = [&](const Rect& bounds) {
+        return Rect{place.x + 2 * (bounds.x - place.x), place.y + 2 * (bounds.y - place.y), 2 * bounds.width,
+                    2 * bounds.height};
+    };
+    const auto partsOf = [&](const char* tag, const char* attributes, const std::string& anchor, double scale) {
+        show(fmt::format("<{0} name='element' x='{1}' y='{2}' anchor='{3}' scale='{4}' {5}/>", tag, place.x, place.y,
+                         anchor, scale, attributes));
+        std::vector<Rect> parts{boundsOf("element")};
+        for (const auto& part : mScreen->get("element").children())
+            parts.push_back(part->globalBounds());
+        return parts;
+    };
+    for (const auto& [tag, attributes, anchors] : elements) {
+        for (const std::string& anchor : anchors) {
+            const std::vector<Rect> unscaled = partsOf(tag, attributes, anchor, 1);
+            const std::vector<Rect> scaled = partsOf(tag, attributes, anchor, 2);
+            ASSERT_EQ(scaled.size(), unscaled.size()) << tag << ' ' << attributes;
+            for (std::size_t part = 0; part < scaled.size(); ++part) {
+                EXPECT_EQ(scaled[part], grown(unscaled[part]))
+                    << tag << ' ' << attributes << ' ' << anchor << " part " << part;
+                EXPECT_EQ(scaled[part], scaled[0]) << tag << ' ' << attributes << ' ' << anchor << " part " << part;
+            }
+        }
+    }
+}
+
 TEST_F(MenuLayout, ATextHangsFromItsEdgeOrCentreAndItsMiddle) {
     const std::pair<const char*, double> shareLeftOfX[] = {{"l", 0}, {"c", 0.5}, {"r", 1}, {"t", 0}};
     for (const auto& [anchor, share] : shareLeftOfX) {
