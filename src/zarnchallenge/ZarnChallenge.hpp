@@ -320,6 +320,9 @@ private:
     std::string mPlatform = "desktop";
     PushSettings mPush;
     Interrupted mInterrupted;
+    /// This run welcomed the player, so it is their first, which has no daily screen, even when the game data come
+    /// after the welcome.
+    bool mIsFirstRun = false;
 
     FriendInfo* mActiveFriend = nullptr;
     ChallengeRecord mGameChallengeData;

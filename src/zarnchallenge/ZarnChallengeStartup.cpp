@@ -103,7 +103,8 @@ void ZarnChallenge::gameDataComplete(const std::string& bytes, int /*id*/) {
         return;
     setGameData(reply.gameData());
     ZarnChallengeIAP::getInstance().initIAP();
-    if (const auto files = mGameData.dailyFiles(); files && !mDailyMenu && !mUser().firstTime())
+    const bool isLaterRun = !mUser().firstTime() && !mIsFirstRun;
+    if (const auto files = mGameData.dailyFiles(); files && !mDailyMenu && isLaterRun)
         screen(mDailyMenu).streamData(*files);
 }
 
