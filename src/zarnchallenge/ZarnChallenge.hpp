@@ -328,6 +328,7 @@ private:
     /// This run welcomed the player, so it is their first, which has no daily screen, even when the game data come
     /// after the welcome.
     bool mIsFirstRun = false;
+    rt::TimerId mGameDataRetry = rt::TimerId::None;
 
     FriendInfo* mActiveFriend = nullptr;
     ChallengeRecord mGameChallengeData;
