@@ -98,11 +98,12 @@ TEST(BadNetwork, AChallengeThatCannotLoadCanBeLeft) {
     game.wire().setDown(true);
     game.tap("random");
     game.wait(10);
+    // The search went unanswered, and the screen says that it found nobody.
+    EXPECT_TRUE(game.shows("randomerror"));
     game.tap("action=back");
     EXPECT_EQ(game.controller().mMenuState, zarn::ZarnChallenge::STATE_MENU);
     EXPECT_TRUE(game.canTap("action=help"));
 
-    // The search is still being sent again; when it gets through at last, its answer is for a screen that is gone.
     game.wire().setDown(false);
     game.wait(10);
     EXPECT_EQ(game.controller().mMenuState, zarn::ZarnChallenge::STATE_MENU);
