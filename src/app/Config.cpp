@@ -34,6 +34,10 @@ std::map<std::string, std::string*> settingsOf(penvarro::Deployment& to) {
     return settings;
 }
 
+std::map<std::string, bool*> switchesOf(penvarro::Deployment& to) {
+    return {{"social.testLogin", &to.socialTestLogin}};
+}
+
 } // namespace
 
 std::variant<penvarro::Deployment, std::string> readConfig(const std::filesystem::path& file) {
@@ -50,7 +54,14 @@ std::variant<penvarro::Deployment, std::string> readConfig(const std::filesystem
 
     penvarro::Deployment deployment;
     const auto settings = settingsOf(deployment);
+    const auto switches = switchesOf(deployment);
     for (const auto& [key, value] : config.items()) {
+        if (const auto flag = switches.find(key); flag != switches.end()) {
+            if (!value.is_boolean())
+                return wrong(fmt::format("needs true or false for \"{}\"", key));
+            *flag->second = value.get<bool>();
+            continue;
+        }
         const auto setting = settings.find(key);
         if (setting == settings.end())
             return wrong("has the unknown setting " + rt::json::dump(key));

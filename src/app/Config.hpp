@@ -1,4 +1,5 @@
-// The deployment's settings file: a JSON object of texts, all optional. docs/config.example.json has every key.
+// The deployment's settings file: a JSON object of texts and switches, all optional. docs/config.example.json has
+// every key.
 #pragma once
 
 #include "penvarro/Deployment.hpp"

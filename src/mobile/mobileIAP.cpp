@@ -45,7 +45,7 @@ void mobileIAP::initIAP(GetStoreItems getStoreItems, Notify itemsLoaded, Purchas
 std::optional<StoreItem> mobileIAP::buyItem(const std::string& name) {
     const auto items = itemsNamed(name);
     // A store that nobody is observing would never end the purchase.
-    if (mIsPurchasing || items.empty() || !(mStore || mBilling))
+    if (mIsPurchasing || items.empty() || !hasStore())
         return {};
 
     mIsPurchasing = true;

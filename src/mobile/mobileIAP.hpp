@@ -40,6 +40,8 @@ public:
 
     /// The item when a purchase has started. One of the two purchase callbacks will then follow.
     std::optional<StoreItem> buyItem(const std::string& name);
+    /// A store is ready to sell, and this adapter hears how its purchases end.
+    [[nodiscard]] bool hasStore() const { return mStore || mBilling; }
 
     bool mIsPurchasing = false;
 

@@ -36,6 +36,9 @@ struct Deployment {
     std::string socialGraphHost;
     /// The player whom the match's posts name.
     std::string socialPostPlayer = "Penvarro";
+    /// Where the device has no social network, its login buttons make the player the one shared test user, with that
+    /// user's coins and matches. For trying the game out; every other deployment leaves it off.
+    bool socialTestLogin = false;
 
     std::string iosStoreID;
     std::string androidPackage;

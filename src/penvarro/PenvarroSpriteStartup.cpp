@@ -49,6 +49,7 @@ void startServices(const Deployment& deployment) {
     mobile::mobileRater::getInstance().init(deployment.iosStoreID, deployment.androidPackage);
     zarn::ZarnChallengeFacebook::getInstance().initFacebook(controller.appID(), "penvarro", deployment.socialAppID,
                                                             deployment.socialCanvasURL);
+    zarn::ZarnChallengeFacebook::getInstance().allowTestLogin(deployment.socialTestLogin);
     startAdvertising(deployment);
     zarn::ZarnChallengeIAP::getInstance().initAndroidIAB(deployment.androidBillingKey);
     zarn::ZarnChallengeIAP::getInstance().createIAP();

@@ -19,25 +19,36 @@ using Keys = std::initializer_list<std::pair<std::string_view, std::string>>;
 struct Request {
     std::string url;
     ReplyCallback callback;
+    double patience = 0;
 };
+
+/// For the questions that a screen waits on, whose callers ask again.
+constexpr double ASKED = Server::PATIENCE_SECONDS;
+
+void queue(Request request) {
+    engine::ResourceLoader loader;
+    loader.mPatienceSeconds = request.patience;
+    loader.getData(request.url, std::move(request.callback));
+}
 
 /// Set while a login is moving a guest to a new id. A command that overtook it would be answered as a newcomer's,
 /// with no coins, experience or matches, so commands wait here for its reply.
 std::optional<std::vector<Request>> waiting;
 
-void send(std::string_view command, Keys keys = {}, ReplyCallback callback = {}) {
+void send(std::string_view command, Keys keys = {}, ReplyCallback callback = {}, double patience = 0) {
     std::string url = fmt::format("{}&cmd={}", Server::serverURL(), command);
     for (const auto& [key, value] : keys)
         url += fmt::format("&{}={}", key, rt::percentEncode(value));
+    Request request{std::move(url), std::move(callback), patience};
     if (waiting)
-        waiting->push_back({std::move(url), std::move(callback)});
+        waiting->push_back(std::move(request));
     else
-        engine::ResourceLoader().getData(url, std::move(callback));
+        queue(std::move(request));
 }
 
 void sendWaiting() {
     for (Request& request : std::exchange(waiting, {}).value_or(std::vector<Request>()))
-        engine::ResourceLoader().getData(request.url, std::move(request.callback));
+        queue(std::move(request));
 }
 
 } // namespace
@@ -88,11 +99,11 @@ void Server::updatePlayerInfo(const rt::Json& player) {
 }
 
 void Server::gameData(ReplyCallback callback) {
-    send("gameData", {}, std::move(callback));
+    send("gameData", {}, std::move(callback), ASKED);
 }
 
 void Server::challengeData(ReplyCallback callback) {
-    send("challengeData", {}, std::move(callback));
+    send("challengeData", {}, std::move(callback), ASKED);
 }
 
 void Server::challengeUser(const std::string& friendID, const std::string& friendName, const rt::Json& state,
@@ -102,7 +113,7 @@ void Server::challengeUser(const std::string& friendID, const std::string& frien
 }
 
 void Server::challengeInfo(const std::string& challengeID, ReplyCallback callback) {
-    send("challengeinfo", {{"challengeID", challengeID}}, std::move(callback));
+    send("challengeinfo", {{"challengeID", challengeID}}, std::move(callback), ASKED);
 }
 
 void Server::getQuickGame(ReplyCallback callback) {
@@ -154,7 +165,7 @@ void Server::playAdColony(int coins) {
 }
 
 void Server::randomGame(ReplyCallback callback) {
-    send("randomGame", {}, std::move(callback));
+    send("randomGame", {}, std::move(callback), ASKED);
 }
 
 void Server::randomFriends(ReplyCallback callback) {

@@ -14,6 +14,12 @@ using ReplyCallback = std::function<void(const std::string& bytes, int id)>;
 
 class Server {
 public:
+    /// How long a screen waits for an answer that changes nothing before it hears of none: the server cannot be
+    /// reached, and the screen says so and asks again. A command that changes something is sent again, under its own
+    /// call id, until it is answered; the server carries out a call once however often it comes, and another call
+    /// might do it twice.
+    static constexpr double PATIENCE_SECONDS = 8;
+
     Server() = delete;
 
     /// The server as scheme, host and port.

@@ -27,6 +27,7 @@ class LevelledMenu;
 class LoginMenu;
 class MainMenu;
 class NewGame;
+class NoticeMenu;
 class ProfileMenu;
 class Reply;
 class ScoreInfoInterface;
@@ -161,6 +162,9 @@ public:
     void showLevelledUp();
     /// Puts back whatever the panel interrupted, screen state included.
     void hideLevelledUp();
+    /// Over whatever is showing, screen state and all, until the player closes it.
+    void showNotice(const std::string& title, const std::string& message, const std::string& detail = {});
+    void hideNotice();
 
     // Login.
 
@@ -246,6 +250,7 @@ public:
     std::shared_ptr<LevelledMenu> mLevelledUpMenu;
     std::shared_ptr<HelpMenu> mHelpMenu;
     std::shared_ptr<LeaderBoardMenu> mLeaderBoardMenu;
+    std::shared_ptr<NoticeMenu> mNoticeMenu;
     engine::Shield mShield;
     /// The screen beneath any overlay: the challenge list, the opponent picker or the challenge screen.
     ZarnMenu* mCurrentMenu = nullptr;
@@ -320,6 +325,10 @@ private:
     std::string mPlatform = "desktop";
     PushSettings mPush;
     Interrupted mInterrupted;
+    /// This run welcomed the player, so it is their first, which has no daily screen, even when the game data come
+    /// after the welcome.
+    bool mIsFirstRun = false;
+    rt::TimerId mGameDataRetry = rt::TimerId::None;
 
     FriendInfo* mActiveFriend = nullptr;
     ChallengeRecord mGameChallengeData;

@@ -22,8 +22,12 @@ public:
     [[nodiscard]] bool isFacebookLoggedIn() const;
     [[nodiscard]] bool isMobile() const;
 
-    /// However it ends, the controller's shield comes down. Without a social network it is the game's test login.
+    /// However it ends, the controller's shield comes down. Without a social network it tells the player so, and they
+    /// stay who they are, unless the deployment allows the game's test login, which makes every such player one user.
     void doFacebookLogin();
+    void allowTestLogin(bool allowed) { mAllowsTestLogin = allowed; }
+    /// Whether doFacebookLogin would begin a login, rather than tell the player that there is none here.
+    [[nodiscard]] bool canLogIn() const;
     void doFacebookLogout();
     void facebookConnectFailed();
     void facebookUserLoaded();
@@ -45,6 +49,7 @@ public:
 
 private:
     void doTestLogin();
+    void refuseLogin();
     void sessionOpened(bool success, bool userCancelled);
     void requestProfile();
     void profileLoaded(const rt::Json& profile);
@@ -52,6 +57,8 @@ private:
     void facebookLoginComplete(const std::string& bytes, int id);
     void bonusPaid(const std::string& bytes, int id);
     void friendsLoaded(const rt::Json& reply);
+
+    bool mAllowsTestLogin = false;
 };
 
 } // namespace zarn

@@ -9,6 +9,7 @@
 #include "zarnchallenge/ZarnChallengeFacebook.hpp"
 #include "zarnchallenge/ZarnSound.hpp"
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 namespace zarn {
@@ -43,7 +44,10 @@ void copyProfile(const rt::Json& profile, UserInfo& user) {
 void ZarnChallengeFacebook::doFacebookLogin() {
     mobileFacebook& network = mobileFacebook::getInstance();
     if (!network.isSupported()) {
-        doTestLogin();
+        if (mAllowsTestLogin)
+            doTestLogin();
+        else
+            refuseLogin();
         return;
     }
     if (controller().mLoginMenu)
@@ -52,6 +56,19 @@ void ZarnChallengeFacebook::doFacebookLogin() {
         requestProfile();
     else
         network.openSessionWithReadPermissions(READ_PERMISSIONS, rt::tied(this, &ZarnChallengeFacebook::sessionOpened));
+}
+
+bool ZarnChallengeFacebook::canLogIn() const {
+    return mAllowsTestLogin || mobileFacebook::getInstance().isSupported();
+}
+
+void ZarnChallengeFacebook::refuseLogin() {
+    rt::log::debug("There is no social network here to log in to");
+    controller().removeShield();
+    const std::string& name = controller().mUser().name();
+    controller().showNotice("Facebook", "Facebook is not available on this device.",
+                            name.empty() ? "You can play as a guest."
+                                         : fmt::format("You are still playing as {}.", name));
 }
 
 void ZarnChallengeFacebook::doTestLogin() {

@@ -65,9 +65,17 @@ std::vector<Item> ZarnChallengeIAP::getActvieStoreItems() const {
     return packs;
 }
 
+bool ZarnChallengeIAP::isStoreOpen() const {
+    return mobileIAP::getInstance().hasStore() && !getActvieStoreItems().empty();
+}
+
+void ZarnChallengeIAP::updateStoreButton() const {
+    if (const auto& footer = controller().mFooterHudMenu)
+        footer->enableStore(footer->mDoUpdate && isStoreOpen());
+}
+
 void ZarnChallengeIAP::itemsLoaded() {
-    if (controller().mFooterHudMenu)
-        controller().mFooterHudMenu->enableStore(true);
+    updateStoreButton();
 }
 
 void ZarnChallengeIAP::buyItem(const std::string& name) {

@@ -20,6 +20,11 @@ public:
     /// Both in the game data's order, and empty without game data. The active packs are those on offer.
     [[nodiscard]] std::vector<Item> getStoreItems() const;
     [[nodiscard]] std::vector<Item> getActvieStoreItems() const;
+    /// The shop has something to show: packs on sale, and a store that sells them.
+    [[nodiscard]] bool isStoreOpen() const;
+    /// The footer's store button by that rule, and shut while a match has the footer. For whenever that may change:
+    /// the footer is made, a match ends, the game data or the store's prices arrive.
+    void updateStoreButton() const;
     void itemsLoaded();
 
     /// Covers the screen until the store has answered.

@@ -8,6 +8,7 @@
 #include "zarnchallenge/Menus/LeaderBoardMenu.hpp"
 #include "zarnchallenge/Menus/LevelledMenu.hpp"
 #include "zarnchallenge/Menus/MainMenu.hpp"
+#include "zarnchallenge/Menus/NoticeMenu.hpp"
 #include "zarnchallenge/Menus/ProfileMenu.hpp"
 #include "zarnchallenge/Menus/SettingsMenu.hpp"
 #include "zarnchallenge/Menus/ShopMenu.hpp"
@@ -131,6 +132,16 @@ void ZarnChallenge::hideLevelledUp() {
         showShop();
     else if (isOnDisplay(mHelpMenu))
         showHelp();
+}
+
+void ZarnChallenge::showNotice(const std::string& title, const std::string& message, const std::string& detail) {
+    takeOff({mNoticeMenu});
+    screen(mNoticeMenu).say(title, message, detail);
+    mNoticeMenu->add();
+}
+
+void ZarnChallenge::hideNotice() {
+    takeOff({mNoticeMenu});
 }
 
 void ZarnChallenge::openOverlay(ZarnMenu& overlay, MenuState state, const std::string& headerGroup) {

@@ -38,14 +38,17 @@ void ZarnChallenge::showMenu() {
     mIsQuickGame = false;
     takeOff({mNewGameMenu, mProfileMenu, mSettingsMenu, mLeaderBoardMenu, mShopMenu, mChallengeMenu, mLoginMenu});
 
-    if (!mFooterHudMenu)
-        screen(mFooterHudMenu).enableStore(!ZarnChallengeIAP::getInstance().getActvieStoreItems().empty());
+    if (!mFooterHudMenu) {
+        screen(mFooterHudMenu);
+        ZarnChallengeIAP::getInstance().updateStoreButton();
+    }
     screen(mHudMenu);
     makeCurrent(screen(mMainMenu));
     mMainMenu->add();
     mHudMenu->add();
 
     if (mUser().firstTime()) {
+        mIsFirstRun = true;
         showWelcome();
         mUser().setFirstTime(false);
         mUser().saveQueued();

@@ -19,6 +19,7 @@ namespace {
 using services::PlayerAccount;
 
 constexpr double REFRESH_POLL_SECONDS = 0.1;
+constexpr double GAME_DATA_RETRY_SECONDS = 2;
 
 std::string platformName() {
     if (mobile::platform::isOnIOS())
@@ -98,12 +99,25 @@ void ZarnChallenge::getGameData(ReplyCallback callback) {
 }
 
 void ZarnChallenge::gameDataComplete(const std::string& bytes, int /*id*/) {
+    const bool isOnLoginScreen = mLoginMenu && mLoginMenu->isOnDisplay();
+    if (bytes.empty()) {
+        // The server could not be reached. A refusal is final, but the run needs the data once the server is back.
+        if (isOnLoginScreen && !mLoginMenu->isConnecting())
+            mLoginMenu->displayNetworkIssue();
+        rt::Clock::get().cancel(mGameDataRetry);
+        mGameDataRetry = rt::Clock::get().after(
+            GAME_DATA_RETRY_SECONDS, this, [this] { getGameData(rt::tied(this, &ZarnChallenge::gameDataComplete)); });
+        return;
+    }
+    if (isOnLoginScreen && mLoginMenu->showsNetworkIssue())
+        mLoginMenu->displayLogin();
     const Reply reply(bytes);
     if (!reply.ok())
         return;
     setGameData(reply.gameData());
     ZarnChallengeIAP::getInstance().initIAP();
-    if (const auto files = mGameData.dailyFiles(); files && !mDailyMenu && !mUser().firstTime())
+    const bool isLaterRun = !mUser().firstTime() && !mIsFirstRun;
+    if (const auto files = mGameData.dailyFiles(); files && !mDailyMenu && isLaterRun)
         screen(mDailyMenu).streamData(*files);
 }
 

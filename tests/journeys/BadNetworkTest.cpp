@@ -16,6 +16,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <set>
 
 namespace support {
 namespace {
@@ -50,6 +51,46 @@ TEST(BadNetwork, APlayerWhoLogsInWhileTheServerIsDownGetsInOnceItIsBack) {
     EXPECT_EQ(playAgainstTheHouse(game), ON_A_GOOD_LINE);
 }
 
+/// How many different calls of that command the server was sent, however often each was sent again.
+std::size_t calls(GameDriver& game, const std::string& command) {
+    std::set<std::string> ids;
+    for (const ServerWire::Query& query : game.wire().sent(command))
+        ids.insert(query.at("callid"));
+    return ids.size();
+}
+
+TEST(BadNetwork, AServerThatCannotBeReachedIsAnnouncedAndTheGameRecoversWhenItIsBack) {
+    constexpr double ANNOUNCED_WITHIN_SECONDS = 10;
+    constexpr double RECOVERED_WITHIN_SECONDS = 6;
+    GameDriver game({.prepare = [](ServerWire& wire) { wire.setDown(true); }, .waitForLogin = false});
+    game.waitFor("action=guest");
+    game.waitFor("text=You need to be connected to the Web to Play", ANNOUNCED_WITHIN_SECONDS);
+    EXPECT_TRUE(game.canTap("action=guest"));
+
+    game.tap("action=guest");
+    game.type("nameinput", "Alice");
+    game.tap("action=exit");
+    game.waitFor("text=Error Connecting to Game Server!", ANNOUNCED_WITHIN_SECONDS);
+    // While it asks again, the list keeps saying so.
+    int unsaid = 0;
+    for (int second = 0; second < 30; ++second) {
+        game.wait(1);
+        unsaid += game.shows("text=Error Connecting to Game Server!") ? 0 : 1;
+    }
+    EXPECT_EQ(unsaid, 0);
+    EXPECT_FALSE(game.controller().gameData());
+
+    game.wire().setDown(false);
+    game.waitFor("challengeInfo/list", RECOVERED_WITHIN_SECONDS);
+    game.waitUntil([&] { return bool(game.controller().gameData()); }, "the game data", RECOVERED_WITHIN_SECONDS);
+    game.wait(1);
+    EXPECT_EQ(game.text("cointext"), "250");
+    // The login was sent again as the one call that it is, which the server carries out once.
+    EXPECT_GT(game.wire().sent("login").size(), 1U);
+    EXPECT_EQ(calls(game, "login"), 1U);
+    EXPECT_EQ(playAgainstTheHouse(game), ON_A_GOOD_LINE);
+}
+
 TEST(BadNetwork, AChallengeThatCannotLoadCanBeLeft) {
     GameDriver game;
     game.enterAsGuest("Alice");
@@ -57,11 +98,12 @@ TEST(BadNetwork, AChallengeThatCannotLoadCanBeLeft) {
     game.wire().setDown(true);
     game.tap("random");
     game.wait(10);
+    // The search went unanswered, and the screen says that it found nobody.
+    EXPECT_TRUE(game.shows("randomerror"));
     game.tap("action=back");
     EXPECT_EQ(game.controller().mMenuState, zarn::ZarnChallenge::STATE_MENU);
     EXPECT_TRUE(game.canTap("action=help"));
 
-    // The search is still being sent again; when it gets through at last, its answer is for a screen that is gone.
     game.wire().setDown(false);
     game.wait(10);
     EXPECT_EQ(game.controller().mMenuState, zarn::ZarnChallenge::STATE_MENU);

@@ -133,50 +133,55 @@ TEST(CoinsOnTheDesktop, TheShopStaysShutAfterAMatch) {
     EXPECT_FALSE(game.canTap("xp/store"));
 }
 
-TEST(CoinsOnTheDesktop, NoButtonTrapsThePlayer) {
-    // Game data that come after the footer leave its store button enabled, with nothing to sell.
+TEST(CoinsOnTheDesktop, NoButtonTrapsThePlayerWhenTheGameDataComeLate) {
     GameDriver game({.prepare = [](ServerWire& wire) { wire.hold("gameData"); }});
     game.enterAsGuest();
     game.wire().restore("gameData");
-    game.waitFor("text=Kick Off");
-    EXPECT_FALSE(game.shows("offers"));
-    game.tap("text=Kick Off");
+    game.waitUntil([&] { return bool(game.controller().gameData()); }, "the game data");
+    game.wait(2);
+    expectUsableList(game);
+    EXPECT_FALSE(game.canTap("xp/store"));
 
     for (const char* button : {"freecoins", "moregames"}) {
         game.tap(button);
         expectUsableList(game);
     }
-    game.tap("xp/store");
-    game.wait(1.5);
-    EXPECT_TRUE(game.shows("text=Error Connecting to Game Server!"));
-    game.wait(0.5);
-    EXPECT_FALSE(game.shows("text=Error Connecting to Game Server!"));
+    // The data came in the player's first run, which shows no daily screen, not even at the next visit to the list.
+    game.tap("action=help");
+    game.tap("text=Close");
     expectUsableList(game);
-
-    game.scrollTo("action=facebook");
-    game.tap("action=facebook");
-    EXPECT_EQ(game.userID(), "1");
-    expectUsableList(game);
-    game.tap("action=settings");
-    game.tap("action=facebook");
-    expectUsableList(game);
+    EXPECT_FALSE(game.controller().mDailyMenu);
+    EXPECT_FALSE(game.canTap("xp/store"));
 }
 
-TEST(CoinsOnTheDesktop, PacksThatTheServerOffersAreListedButStartNoPurchase) {
-    const auto pack = [](const char* name, bool offered, int bonus) {
-        const rt::Json data{{"image", "store_coins_1"}, {"bonus", bonus}};
-        return rt::Json{{"type", "system"}, {"subtype", "coins"},    {"name", name},
-                        {"iapname", name},  {"mAvailable", offered}, {"data", data.dump()}};
-    };
-    const rt::Json gameData{{"status", true}, {"items", {pack("Offered", true, 15), pack("Withdrawn", false, 0)}}};
+const auto coinPack = [](const char* name, bool offered, int bonus) {
+    const rt::Json data{{"image", "store_coins_1"}, {"bonus", bonus}};
+    return rt::Json{{"type", "system"}, {"subtype", "coins"},    {"name", name},
+                    {"iapname", name},  {"mAvailable", offered}, {"data", data.dump()}};
+};
+
+TEST(CoinsOnTheDesktop, PacksThatTheServerOffersOpenNoShopWithoutAStore) {
+    const rt::Json gameData{{"status", true}, {"items", {coinPack("Offered", true, 15)}}};
     GameDriver game({.prepare = [&](ServerWire& wire) { wire.answer("gameData", gameData.dump()); }});
+    game.enterAsGuest();
+    game.wait(1);
+    EXPECT_FALSE(game.canTap("xp/store"));
+}
+
+TEST_P(Coins, TheShopListsWhatTheStoreSellsWithItsBadges) {
+    script().unknownProducts = {"Withdrawn"};
+    const rt::Json gameData{{"status", true},
+                            {"items", {coinPack("Offered", false, 15), coinPack("Withdrawn", false, 0)}}};
+    Launch launch = phone();
+    launch.prepare = [&](ServerWire& wire) { wire.answer("gameData", gameData.dump()); };
+    GameDriver game(launch);
     game.enterAsGuest();
     openShop(game);
 
+    EXPECT_TRUE(game.shows("text=Offered"));
     EXPECT_FALSE(game.shows("text=Withdrawn"));
     EXPECT_EQ(dynamic_cast<engine::MenuImage2D&>(*game.find("bonus")).mImage->texture(),
               game.controller().mAssetManager->getTexture("store_sale_15_prcnt"));
-    game.tap("text=Offered");
     game.tap("action=back");
     expectUsableList(game);
 }

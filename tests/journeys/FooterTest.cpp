@@ -1,4 +1,5 @@
 #include "engine/Menu2D/MenuProgress2D.hpp"
+#include "penvarro/Deployment.hpp"
 #include "support/game/Fixtures.hpp"
 #include "zarnchallenge/Data/UserInfo.hpp"
 #include "zarnchallenge/ZarnChallenge.hpp"
@@ -78,7 +79,13 @@ TEST(Footer, ClimbsFromBelowTheFirstLevelToTheTop) {
 }
 
 TEST(Footer, ExperienceThatCameWithALoginIsNotCelebrated) {
-    GameDriver game(withThreeLevels());
+    Launch launch = withThreeLevels();
+    launch.prepare = [levels = launch.prepare](ServerWire& wire) {
+        levels(wire);
+        // For a second login.
+        penvarro::Deployment::current().socialTestLogin = true;
+    };
+    GameDriver game(launch);
     pretendXp(game.wire(), 150);
     game.enterAsGuest("Alice");
     EXPECT_EQ(game.controller().mUser().level(), 1);

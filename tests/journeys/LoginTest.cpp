@@ -1,7 +1,9 @@
+#include "penvarro/Deployment.hpp"
 #include "runtime/core/Files.hpp"
 #include "runtime/core/Package.hpp"
 #include "services/Device.hpp"
 #include "services/PlayerAccount.hpp"
+#include "support/game/AccountSteps.hpp"
 #include "support/game/Fixtures.hpp"
 #include "support/game/Machine.hpp"
 #include "support/runtime/LogCapture.hpp"
@@ -105,9 +107,50 @@ TEST(Login, AnEmptyNameBecomesGuestAndALongOneIsCut) {
     EXPECT_EQ(game.wire().sent("updateName").back().at("name"), "Guest");
 }
 
-TEST(Login, TheDesktopsTestLoginLastsForTheRunOnly) {
+TEST(Login, OnTheDesktopEverySocialButtonSaysThereIsNoFacebookAndThePlayerStaysWhoTheyAre) {
+    GameDriver game;
+    const auto readAndClose = [&](const std::string& detail, const std::string& beneath) {
+        EXPECT_TRUE(game.shows("notice/text=Facebook is not available on this device."));
+        EXPECT_TRUE(game.shows("notice/text=" + detail));
+        EXPECT_FALSE(game.canTap(beneath));
+        game.tap("notice/action=exit");
+        EXPECT_FALSE(game.shows("notice"));
+        EXPECT_TRUE(game.canTap(beneath));
+    };
+
+    game.tap("action=facebook");
+    readAndClose("You can play as a guest.", "action=guest");
+    game.enterAsGuest("Alice");
+    const std::string id = game.userID();
+
+    game.scrollTo("action=facebook");
+    game.tap("action=facebook");
+    readAndClose("You are still playing as Alice.", "challenge/action=play");
+    expectUsableList(game);
+
+    // Where a search in the picker leaves its Connect card.
+    openPicker(game);
+    game.type("input", "nobody at all");
+    game.tap("facebooksmall/action=play");
+    readAndClose("You are still playing as Alice.", "random");
+    game.tap("action=back");
+
+    game.tap("action=settings");
+    game.tap("action=facebook");
+    readAndClose("You are still playing as Alice.", "settings/facebook/on");
+    game.tap("action=back");
+    expectUsableList(game);
+
+    EXPECT_EQ(game.userID(), id);
+    EXPECT_EQ(game.controller().mUser().name(), "Alice");
+    EXPECT_EQ(game.wire().sent("login").size(), 1U);
+    EXPECT_EQ(nameAtServer(game), "Alice");
+}
+
+TEST(Login, TheDesktopsTestLoginIsTheDeploymentsChoiceAndLastsForTheRunOnly) {
     Machine machine;
-    machine.run({}, [&](GameDriver& game) {
+    const Launch trial{.prepare = [](ServerWire&) { penvarro::Deployment::current().socialTestLogin = true; }};
+    machine.run(trial, [&](GameDriver& game) {
         game.enterAsGuest("Alice");
         machine.note("id", game.userID());
 

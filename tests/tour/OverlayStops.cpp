@@ -22,6 +22,14 @@ TEST_P(Tour, ProfileAndSettings) {
     stop(game, "settings-connected");
 }
 
+TEST_P(Tour, NoticeThatTheDesktopHasNoSocialNetwork) {
+    GameDriver game(launch());
+    game.enterAsGuest("Alice");
+    game.tap("action=settings");
+    game.tap("action=facebook");
+    stop(game, "notice-no-facebook");
+}
+
 TEST_P(Tour, Shop) {
     GameDriver game(launch({.device = "android"}));
     game.enterAsGuest("Alice");

@@ -21,7 +21,11 @@ RequestQueue& RequestQueue::getInstance() {
 }
 
 void RequestQueue::add(Request request) {
-    mLoadRequest.push_back(std::make_shared<Request>(std::move(request)));
+    auto pending = std::make_shared<Request>(std::move(request));
+    if (pending->type == ResourceLoader::TYPE_DATA && pending->patienceSeconds > 0)
+        pending->patienceTimer =
+            rt::Clock::get().after(pending->patienceSeconds, this, [this, pending] { giveUp(pending); });
+    mLoadRequest.push_back(std::move(pending));
     doRequestList();
 }
 
@@ -71,12 +75,13 @@ void RequestQueue::endTransfer(const RequestPtr& request) {
 
 bool RequestQueue::doLoadData(const RequestPtr& request) {
     if (const auto bytes = mImageCache.findData(request->url)) {
-        if (request->onData)
-            request->onData(*bytes, request->id);
+        answer(request, *bytes);
         return true;
     }
     ++mActiveRequests;
     rt::HttpClient::get().fetch(request->url, rt::tied(this, [this, request](const rt::HttpResponse& response) {
+                                    if (request->isAnswered)
+                                        return; // its caller has been told that it went unanswered
                                     if (response.status == 0 || response.status >= FIRST_SERVER_ERROR_STATUS)
                                         handleGetDataError(request, response.problem());
                                     else
@@ -85,10 +90,16 @@ bool RequestQueue::doLoadData(const RequestPtr& request) {
     return false;
 }
 
-void RequestQueue::handleGetDataComplete(const RequestPtr& request, const std::string& bytes) {
-    mImageCache.addImage(request->url, bytes);
+void RequestQueue::answer(const RequestPtr& request, const std::string& bytes) {
+    request->isAnswered = true;
+    rt::Clock::get().cancel(std::exchange(request->patienceTimer, rt::TimerId::None));
     if (request->onData)
         request->onData(bytes, request->id);
+}
+
+void RequestQueue::handleGetDataComplete(const RequestPtr& request, const std::string& bytes) {
+    mImageCache.addImage(request->url, bytes);
+    answer(request, bytes);
     endTransfer(request);
 }
 
@@ -97,7 +108,8 @@ void RequestQueue::handleGetDataError(const RequestPtr& request, const std::stri
     const double pause =
         std::exchange(request->pauseSeconds, std::min(request->pauseSeconds * 2, LONGEST_PAUSE_SECONDS));
     rt::log::debug("A request failed ({}); sending it again in {} s", error, pause);
-    rt::Clock::get().after(pause, this, [this, request] {
+    request->pauseTimer = rt::Clock::get().after(pause, this, [this, request] {
+        request->pauseTimer = rt::TimerId::None;
         --mActiveRequests;
         if (doLoadData(request)) {
             removeFromCurrentList(request);
@@ -149,6 +161,20 @@ void RequestQueue::completeImageError(const RequestPtr& request, const std::stri
     rt::log::debug("completeImageError: {} - {}", error, request->url);
     mCurrentRequest.remove(request);
     doRequestList();
+}
+
+// Whether it waits in the pending list, runs or pauses between attempts, it is over: nothing more is sent for it.
+void RequestQueue::giveUp(const RequestPtr& request) {
+    request->patienceTimer = rt::TimerId::None;
+    rt::log::debug("A request went unanswered for {} s; its caller hears of it", request->patienceSeconds);
+    if (const auto pending = std::ranges::find(mLoadRequest, request); pending != mLoadRequest.end()) {
+        mLoadRequest.erase(pending);
+        answer(request, {});
+        return;
+    }
+    rt::Clock::get().cancel(std::exchange(request->pauseTimer, rt::TimerId::None));
+    answer(request, {});
+    endTransfer(request);
 }
 
 void RequestQueue::onImageTimeout(const RequestPtr& request) {

@@ -23,8 +23,13 @@ public:
         ResourceLoader::DataCallback onData;
         ResourceLoader::ImageCallback onImage;
         int id = 0;
+        /// A data request that has gone unanswered for this long is called back with no bytes; 0 waits for ever.
+        double patienceSeconds = 0;
         double pauseSeconds = FIRST_PAUSE_SECONDS;
         rt::TimerId timeoutTimer = rt::TimerId::None;
+        rt::TimerId pauseTimer = rt::TimerId::None;
+        rt::TimerId patienceTimer = rt::TimerId::None;
+        bool isAnswered = false; ///< whatever comes for it later is ignored
     };
 
     [[nodiscard]] static RequestQueue& getInstance();
@@ -47,12 +52,15 @@ private:
     void removeFromCurrentList(const RequestPtr& request);
     void endTransfer(const RequestPtr& request);
 
+    /// Calls the data callback, once.
+    static void answer(const RequestPtr& request, const std::string& bytes);
     void handleGetDataComplete(const RequestPtr& request, const std::string& bytes);
     void handleGetDataError(const RequestPtr& request, const std::string& error);
     void loadImageHandler(const RequestPtr& request, std::string bytes);
     void completeImageHandler(const RequestPtr& request, rt::Bitmap bitmap);
     void completeImageError(const RequestPtr& request, const std::string& error);
     void onImageTimeout(const RequestPtr& request);
+    void giveUp(const RequestPtr& request);
 
     std::list<RequestPtr> mLoadRequest;
     std::list<RequestPtr> mCurrentRequest;

@@ -12,8 +12,12 @@ void ResourceLoader::getData(const std::string& url, DataCallback callback, int 
         key.append(1, separator).append(rt::percentEncode(name)).append("=").append(rt::percentEncode(value));
         separator = '&';
     }
-    RequestQueue::getInstance().add(
-        {.type = TYPE_DATA, .url = url, .key = key, .onData = std::move(callback), .id = id});
+    RequestQueue::getInstance().add({.type = TYPE_DATA,
+                                     .url = url,
+                                     .key = key,
+                                     .onData = std::move(callback),
+                                     .id = id,
+                                     .patienceSeconds = mPatienceSeconds});
 }
 
 void ResourceLoader::loadImage(const std::string& url, ImageCallback callback) const {

@@ -22,13 +22,17 @@ public:
     /// Milliseconds allowed for decoding a downloaded picture.
     static constexpr int TIMEOUT_LENGTH = 3000;
 
-    /// A failed transfer is sent again until it succeeds. The callback may run before this returns.
+    /// A failed transfer is sent again, after a growing pause, until one succeeds or the patience runs out. The
+    /// callback may run before this returns.
     void getData(const std::string& url, DataCallback callback = {}, int id = 0) const;
     /// A picture that cannot be had is logged, and never calls back.
     void loadImage(const std::string& url, ImageCallback callback = {}) const;
 
     /// Form variables. They tell apart data requests for one URL.
     std::map<std::string, std::string> mVars;
+    /// Seconds for which a data request may go unanswered, however many attempts that takes; then its callback gets
+    /// no bytes, and nothing more is sent. 0 sends it until it gets through, for as long as the program runs.
+    double mPatienceSeconds = 0;
 };
 
 } // namespace engine

@@ -23,6 +23,7 @@ public:
     void showEmailConfirmation();
     void displayEmailBox();
     void displayNetworkIssue();
+    [[nodiscard]] bool showsNetworkIssue() const { return isShown("network"); }
 
     void advanceTime(double seconds) override;
 

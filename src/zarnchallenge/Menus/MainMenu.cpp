@@ -77,7 +77,8 @@ void MainMenu::challengeDataCallback(const std::string& response, int /*id*/) {
         return;
 
     const Reply reply(response);
-    if (!reply.ok()) {
+    mIsFailing = !reply.ok();
+    if (mIsFailing) {
         enter(STATE_ERROR);
         loadAgainAfter(RETRY_SECONDS);
         return;
@@ -97,9 +98,10 @@ void MainMenu::enter(State state) {
     mState = state;
     // Replies and retries go on after the player has moved on; off the list they would show through the screen above.
     const bool isCurrent = controller().isListCurrent();
-    show("loading", isCurrent && state == STATE_LOADING);
+    const bool isWaiting = state == STATE_LOADING;
+    show("loading", isCurrent && isWaiting && !mIsFailing);
     show("challengeInfo", isCurrent && state == STATE_CHALLENGE_INFO);
-    show("error", isCurrent && state == STATE_ERROR);
+    show("error", isCurrent && (state == STATE_ERROR || (isWaiting && mIsFailing)));
 }
 
 void MainMenu::loadAgainAfter(double seconds) {

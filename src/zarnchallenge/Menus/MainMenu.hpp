@@ -38,6 +38,9 @@ private:
     void followPull();
 
     rt::TimerId mRetry = rt::TimerId::None;
+    /// The last answer was a failure. Until one succeeds, the list says so while it asks again, in place of its
+    /// spinner.
+    bool mIsFailing = false;
 };
 
 } // namespace zarn

@@ -57,6 +57,10 @@ void SettingsMenu::switchSocialLogin() {
     ZarnChallengeFacebook& social = ZarnChallengeFacebook::getInstance();
     if (social.isFacebookLoggedIn()) {
         social.doFacebookLogout();
+    } else if (!social.canLogIn()) {
+        // It only says so, over this screen.
+        social.doFacebookLogin();
+        return;
     } else {
         controller().hideSettings();
         controller().showLogin();

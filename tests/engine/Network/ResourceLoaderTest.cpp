@@ -89,6 +89,52 @@ TEST_F(RequestQueueTest, SendsAgainAfterGrowingPausesUntilAnyAnswerComes) {
     EXPECT_THAT(mAnswers, ElementsAre("/a 1", "/a 2"));
 }
 
+TEST_F(RequestQueueTest, APatientRequestIsToldOfNoAnswerOnceItsPatienceRunsOutAndIsNotSentAgain) {
+    constexpr double PATIENCE = 8;
+    const auto getPatiently = [this](const std::string& path, int id) {
+        ResourceLoader loader;
+        loader.mPatienceSeconds = PATIENCE;
+        loader.getData(
+            mServer.url(path),
+            [this](const std::string& bytes, int given) { mAnswers.push_back(bytes + "|" + std::to_string(given)); },
+            id);
+    };
+    const auto sentFor = [this](const std::string& path) { return std::ranges::count(mServer.requests(), path); };
+    const auto advance = [](double seconds) {
+        for (double passed = 0; passed < seconds; passed += 0.25) {
+            rt::finishBackgroundWork();
+            rt::Clock::get().advance(0.25);
+        }
+        rt::finishBackgroundWork();
+    };
+
+    mStatus = 0;
+    getPatiently("/a", 1);
+    get("/b", 2);
+    advance(PATIENCE - 0.5);
+    EXPECT_THAT(mAnswers, testing::IsEmpty());
+    advance(0.5);
+    EXPECT_THAT(mAnswers, ElementsAre("|1"));
+    const auto attempts = sentFor("/a");
+    EXPECT_GE(attempts, 5);
+
+    // The one without patience goes on, and the first answer ends it.
+    advance(10);
+    EXPECT_EQ(sentFor("/a"), attempts);
+    mStatus = 200;
+    advance(5);
+    EXPECT_THAT(mAnswers, ElementsAre("|1", "/b 2"));
+
+    // Patience also runs while a request waits for a place among the ten that run.
+    mStatus = 0;
+    for (int i = 0; i < ResourceLoader::MAX_REQUEST; ++i)
+        get("/busy" + std::to_string(i));
+    getPatiently("/c", 3);
+    advance(PATIENCE);
+    EXPECT_THAT(mAnswers, ElementsAre("|1", "/b 2", "|3"));
+    EXPECT_EQ(sentFor("/c"), 0);
+}
+
 TEST_F(RequestQueueTest, LetsACallbackQueueMore) {
     ResourceLoader().getData(mServer.url("/a"), [this](const std::string&, int) {
         get("/a", 2);
