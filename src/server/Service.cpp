@@ -5,7 +5,6 @@
 
 #include <fmt/core.h>
 
-#include <chrono>
 #include <ctime>
 
 namespace server {
@@ -54,9 +53,7 @@ std::unique_ptr<Service> Service::open(const Settings& settings, std::vector<std
 }
 
 Service::Service(std::unique_ptr<World> world, const Settings& settings, std::vector<std::string> dailyPaths)
-    : mWorld(std::move(world)), mNow(settings.now), mDailyPaths(std::move(dailyPaths)),
-      mServed(std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
-                  .count()) {}
+    : mWorld(std::move(world)), mNow(settings.now), mDailyPaths(std::move(dailyPaths)) {}
 
 Service::~Service() = default;
 
@@ -133,7 +130,7 @@ std::string Service::carryOut(const Command& command, const Request& request, st
     if (reply.contains("error"))
         return reply.dump();
     reply["status"] = true;
-    reply["served"] = ++mServed;
+    reply["served"] = changes ? world.served.next() : world.served.last();
     std::string body = reply.dump();
     if (changes)
         world.replies.add(request, body);
