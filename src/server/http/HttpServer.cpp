@@ -14,7 +14,7 @@ namespace server {
 
 namespace {
 
-/// Also the longest URL. A last turn of a three-round match takes about 6 KB.
+/// Holds a request: the longest URL that the gate lets through, its keys and the usual headers.
 constexpr std::size_t CONNECTION_MEMORY_BYTES = std::size_t{64} * 1024;
 constexpr unsigned MAX_CONNECTIONS = 4096;
 /// Far more than a game keeps open, and few enough that one address cannot take every place.
