@@ -4,6 +4,7 @@
 #include "server/commands/Commands.hpp"
 
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include <ctime>
 
@@ -47,6 +48,11 @@ std::unique_ptr<Service> Service::open(const Settings& settings, std::vector<std
             return std::make_unique<Service>(std::move(world), settings, std::move(dailyPaths));
     } catch (const std::exception& failure) {
         reason = failure.what();
+        // SQLite then says only that the database is read-only. The file may well be in use by another server, so
+        // it is not for this one to remove.
+        const std::string shared = settings.database.string() + "-shm";
+        if (access(shared.c_str(), F_OK) == 0 && access(shared.c_str(), W_OK) != 0)
+            reason = fmt::format("its file {} cannot be written; remove it while no server uses the database", shared);
     }
     error = fmt::format("cannot open the database {}: {}", settings.database.string(), reason);
     return nullptr;

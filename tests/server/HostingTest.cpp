@@ -137,6 +137,15 @@ TEST_F(Hosting, ADatabaseThatCannotBeWrittenStopsTheStartAndLeavesNothingBehind)
         for (const char* leftover : {"-shm", "-wal"})
             EXPECT_FALSE(fs::exists(database.string() + leftover)) << leftover;
     }
+    const fs::path shared = database.string() + "-shm";
+    ServerProcess(database).stop(SIGKILL);
+    ASSERT_TRUE(fs::exists(shared)) << "a server killed in its stride leaves its shared-memory file";
+    {
+        const Unwritable locked(shared);
+        ServerProcess refused(database);
+        ASSERT_THAT(refused.firstLine(), HasSubstr(shared.string() + " cannot be written"));
+        EXPECT_EQ(refused.stop(0), 1);
+    }
     ServerProcess started(database);
     ASSERT_NE(started.address(), "") << started.firstLine();
     EXPECT_EQ(Client(started.endpoint(), "ann").call("gainCoins", {{"coins", "5"}})["status"], true);
