@@ -205,8 +205,11 @@ void serverHoldsConnections(benchmark::State& state) {
     state.counters["floor_MB"] = peakMegabytes(process.pid());
     std::vector<Client> clients;
     clients.reserve(CONNECTIONS);
-    for (int client = 0; client < CONNECTIONS; ++client)
+    for (int client = 0; client < CONNECTIONS; ++client) {
         clients.emplace_back(process.endpoint(), fmt::format("user-{}", client));
+        // As many players would come: the server holds only 64 connections of one address.
+        clients.back().setLocalAddress(fmt::format("127.0.1.{}", 1 + client / 50));
+    }
 
     for ([[maybe_unused]] auto iteration : state)
         for (Client& client : clients)

@@ -4,8 +4,8 @@
 #include "server/commands/Commands.hpp"
 
 #include <fmt/core.h>
+#include <unistd.h>
 
-#include <chrono>
 #include <ctime>
 
 namespace server {
@@ -48,15 +48,18 @@ std::unique_ptr<Service> Service::open(const Settings& settings, std::vector<std
             return std::make_unique<Service>(std::move(world), settings, std::move(dailyPaths));
     } catch (const std::exception& failure) {
         reason = failure.what();
+        // SQLite then says only that the database is read-only. The file may well be in use by another server, so
+        // it is not for this one to remove.
+        const std::string shared = settings.database.string() + "-shm";
+        if (access(shared.c_str(), F_OK) == 0 && access(shared.c_str(), W_OK) != 0)
+            reason = fmt::format("its file {} cannot be written; remove it while no server uses the database", shared);
     }
     error = fmt::format("cannot open the database {}: {}", settings.database.string(), reason);
     return nullptr;
 }
 
 Service::Service(std::unique_ptr<World> world, const Settings& settings, std::vector<std::string> dailyPaths)
-    : mWorld(std::move(world)), mNow(settings.now), mDailyPaths(std::move(dailyPaths)),
-      mServed(std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
-                  .count()) {}
+    : mWorld(std::move(world)), mNow(settings.now), mDailyPaths(std::move(dailyPaths)) {}
 
 Service::~Service() = default;
 
@@ -133,7 +136,7 @@ std::string Service::carryOut(const Command& command, const Request& request, st
     if (reply.contains("error"))
         return reply.dump();
     reply["status"] = true;
-    reply["served"] = ++mServed;
+    reply["served"] = changes ? world.served.next() : world.served.last();
     std::string body = reply.dump();
     if (changes)
         world.replies.add(request, body);

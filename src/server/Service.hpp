@@ -58,9 +58,6 @@ private:
     std::unique_ptr<Transaction> mBatch;
     bool mIsBatchLost = false;
     bool mHasChanges = false; ///< some command of the batch has changed something
-    /// The `served` of the last reply. It counts on from the time of day in microseconds at start, so that a command
-    /// carried out later, even by a later run, always has the larger one.
-    std::int64_t mServed;
 };
 
 /// The folder of the catalogue and www/ that these settings mean.

@@ -3,6 +3,8 @@
 #include "server/store/Schema.hpp"
 #include "shootout/MatchState.hpp"
 
+#include <chrono>
+
 namespace server {
 
 using shootout::MatchView;
@@ -34,6 +36,8 @@ bool World::prepare() {
     }
     if (schema == SchemaState::Created)
         recordHouseMatches(house);
+    const auto microseconds = std::chrono::system_clock::now().time_since_epoch() / std::chrono::microseconds(1);
+    served.startRun(microseconds);
     transaction.commit();
     return true;
 }

@@ -7,6 +7,7 @@
 #include "server/store/Database.hpp"
 #include "server/store/QuickGames.hpp"
 #include "server/store/Replies.hpp"
+#include "server/store/Served.hpp"
 #include "server/store/Users.hpp"
 
 namespace server {
@@ -19,8 +20,8 @@ class World {
 public:
     World(const std::filesystem::path& file, Catalogue loaded, std::uint64_t seed);
 
-    /// Brings the schema up to date and seats the house players. False for a file from a newer
-    /// server.
+    /// Brings the schema up to date, seats the house players and moves `served` past this run's start, which fails
+    /// when the file cannot be written. False for a file from a newer server.
     [[nodiscard]] bool prepare();
 
     /// Someone the server has not met, not stored yet.
@@ -40,6 +41,7 @@ public:
     Challenges challenges{database};
     QuickGames quickGames{database};
     Replies replies{database};
+    Served served{database};
 
 private:
     void playHouseTurn(Challenge& challenge, const User& house);

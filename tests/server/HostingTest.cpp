@@ -3,6 +3,10 @@
 #include "support/server/ServerProcess.hpp"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <fstream>
@@ -89,6 +93,62 @@ TEST_F(Hosting, TheProgramSaysWhyItCannotStart) {
         ASSERT_THAT(process.firstLine(), HasSubstr(reason));
         EXPECT_EQ(process.stop(0), 1) << reason;
     }
+}
+
+/// Makes a file that even root cannot write, for as long as it lives: immutable where the file system allows it,
+/// which root needs, or else read-only.
+class Unwritable {
+public:
+    explicit Unwritable(fs::path file) : mFile(std::move(file)) { setImmutable(true); }
+    Unwritable(const Unwritable&) = delete;
+    Unwritable& operator=(const Unwritable&) = delete;
+    ~Unwritable() { setImmutable(false); }
+
+private:
+    void setImmutable(bool isImmutable) {
+        using enum fs::perms;
+        if (isImmutable)
+            fs::permissions(mFile, owner_read | group_read | others_read);
+        const int descriptor = open(mFile.c_str(), O_RDONLY | O_CLOEXEC);
+        int flags = 0;
+        if (descriptor >= 0 && ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags = isImmutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+            std::ignore = ioctl(descriptor, FS_IOC_SETFLAGS, &flags);
+        }
+        if (descriptor >= 0)
+            close(descriptor);
+        if (!isImmutable)
+            fs::permissions(mFile, owner_read | owner_write);
+    }
+
+    fs::path mFile;
+};
+
+TEST_F(Hosting, ADatabaseThatCannotBeWrittenStopsTheStartAndLeavesNothingBehind) {
+    server.reset();
+    const fs::path& database = settings.database;
+    {
+        const Unwritable locked(database);
+        if (access(database.c_str(), W_OK) == 0)
+            GTEST_SKIP() << "this file system lets root write any file";
+        ServerProcess refused(database);
+        ASSERT_THAT(refused.firstLine(), HasSubstr("cannot be written"));
+        EXPECT_EQ(refused.stop(0), 1);
+        for (const char* leftover : {"-shm", "-wal"})
+            EXPECT_FALSE(fs::exists(database.string() + leftover)) << leftover;
+    }
+    const fs::path shared = database.string() + "-shm";
+    ServerProcess(database).stop(SIGKILL);
+    ASSERT_TRUE(fs::exists(shared)) << "a server killed in its stride leaves its shared-memory file";
+    {
+        const Unwritable locked(shared);
+        ServerProcess refused(database);
+        ASSERT_THAT(refused.firstLine(), HasSubstr(shared.string() + " cannot be written"));
+        EXPECT_EQ(refused.stop(0), 1);
+    }
+    ServerProcess started(database);
+    ASSERT_NE(started.address(), "") << started.firstLine();
+    EXPECT_EQ(Client(started.endpoint(), "ann").call("gainCoins", {{"coins", "5"}})["status"], true);
 }
 
 TEST_F(Hosting, AWriteThatFailsIsUndoneAndAskedForAgain) {

@@ -61,7 +61,7 @@ TEST_F(Refusals, BadInput) {
         {with(challenge, "friendID", "ann"), "yourself"},
         {with(challenge, "state", "{"), "not a JSON object"},
         {with(challenge, "state", "{\"a\":\"\xFF\"}"), "not a JSON object"},
-        {with(challenge, "state", "{\"a\":" + std::string(9000, '[') + std::string(9000, ']') + "}"), "too deeply"},
+        {with(challenge, "state", "{\"a\":" + std::string(7000, '[') + std::string(7000, ']') + "}"), "too deeply"},
         {with(challenge, "state", R"({"maxrounds":0})"), "maxrounds"},
         {with(challenge, "state", R"({"maxrounds":1e30})"), "maxrounds"},
         {ann.query("update", {{"data", R"({"sound":0,"music":101})"}}), "music must be"},

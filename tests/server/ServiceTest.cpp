@@ -76,18 +76,37 @@ TEST_F(Batches, AFailedCommitTakesNoneOfItsChangesAndTheyCanBeSentAgain) {
     EXPECT_EQ(storedCoins("ann"), START_COINS + 5);
 }
 
-TEST_F(Batches, EachReplyIsNumberedAfterThoseBeforeItEvenFromALaterRun) {
-    const auto served = [](const Answer& answer) { return Json::parse(answer.body)["served"].get<std::int64_t>(); };
+std::int64_t served(const Answer& answer) {
+    return Json::parse(answer.body)["served"].get<std::int64_t>();
+}
+
+TEST_F(Batches, EachChangeIsNumberedAfterEveryReplyBeforeItFromEveryProcessAndRun) {
+    // Started later, it would have counted from a larger number.
+    auto other = open(folder / "server.db");
     const auto gain = ann.query("gainCoins", {{"coins", "5"}});
     const std::int64_t gained = served(service->answer(gain, ""));
-    const std::int64_t listed = served(service->answer(ann.query("challengeData"), ""));
-    EXPECT_GT(listed, gained);
+    EXPECT_EQ(served(service->answer(ann.query("challengeData"), "")), gained) << "it shows what that change left";
     ASSERT_TRUE(service->settle());
     EXPECT_EQ(served(service->answer(gain, "")), gained) << "a request sent again gets its first answer back";
+    ASSERT_TRUE(service->settle());
 
+    std::int64_t last = gained;
+    const auto expectNumbers = [&](Service& process, const char* which) {
+        const std::int64_t listed = served(process.answer(bob.query("challengeData"), ""));
+        EXPECT_EQ(listed, last) << which << " reads what the last change left";
+        const std::int64_t changed = served(process.answer(bob.query("gainCoins", {{"coins", "1"}}), ""));
+        EXPECT_GT(changed, last) << which;
+        ASSERT_TRUE(process.settle());
+        last = changed;
+    };
+    for (int turn = 0; turn < 2; ++turn) {
+        expectNumbers(*other, "the other");
+        expectNumbers(*service, "the first");
+    }
+    other.reset();
     service.reset();
     service = open(folder / "server.db");
-    EXPECT_GT(served(service->answer(ann.query("challengeData"), "")), listed);
+    EXPECT_GT(served(service->answer(bob.query("challengeData"), "")), last) << "a later run";
 }
 
 TEST_F(Batches, ACommandThatFailsTakesOnlyItselfBack) {

@@ -14,9 +14,12 @@ namespace server {
 
 namespace {
 
-/// Also the longest URL. A last turn of a three-round match takes about 6 KB.
+/// Holds a request: the longest URL that the gate lets through, its keys and the usual headers.
 constexpr std::size_t CONNECTION_MEMORY_BYTES = std::size_t{64} * 1024;
 constexpr unsigned MAX_CONNECTIONS = 4096;
+/// Far more than a game keeps open, and few enough that one address cannot take every place.
+constexpr unsigned MAX_CONNECTIONS_PER_ADDRESS = 64;
+/// Between requests. A request's headers have much less time: Gate::HEADERS_TIME.
 constexpr unsigned IDLE_TIMEOUT_SECONDS = 120;
 
 /// How long changes wait for others to share their sync to disk, a round at a time: a small part of what the sync
@@ -34,11 +37,13 @@ bool isAuthority(std::string_view text) {
 HttpServer::HttpServer(WebFolder files, std::unique_ptr<Service> service, const std::string& host, Listener listener)
     : mFiles(std::move(files)), mService(std::move(service)), mPort(listener.port),
       mUrl("http://" + authority(host, listener.port)), mWake(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
-      mDaemon(MHD_start_daemon(MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME, 0, nullptr, nullptr, onRequest, this,
-                               MHD_OPTION_NOTIFY_COMPLETED, onCompleted, this, MHD_OPTION_LISTEN_SOCKET,
+      mDaemon(MHD_start_daemon(MHD_USE_EPOLL, 0, nullptr, nullptr, onRequest, this, MHD_OPTION_NOTIFY_COMPLETED,
+                               onCompleted, this, MHD_OPTION_NOTIFY_CONNECTION, onConnection, this,
+                               MHD_OPTION_URI_LOG_CALLBACK, onRequestLine, this, MHD_OPTION_LISTEN_SOCKET,
                                listener.socket, MHD_OPTION_CONNECTION_MEMORY_LIMIT, CONNECTION_MEMORY_BYTES,
-                               MHD_OPTION_CONNECTION_LIMIT, MAX_CONNECTIONS, MHD_OPTION_CONNECTION_TIMEOUT,
-                               IDLE_TIMEOUT_SECONDS, MHD_OPTION_END),
+                               MHD_OPTION_CONNECTION_LIMIT, MAX_CONNECTIONS, MHD_OPTION_PER_IP_CONNECTION_LIMIT,
+                               MAX_CONNECTIONS_PER_ADDRESS, MHD_OPTION_CONNECTION_TIMEOUT, IDLE_TIMEOUT_SECONDS,
+                               MHD_OPTION_END),
               MHD_stop_daemon) {
     if (mDaemon && mWake >= 0)
         mLoop = std::jthread([this](const std::stop_token& stop) { run(stop); });
@@ -50,7 +55,8 @@ HttpServer::~HttpServer() {
         const std::uint64_t one = 1;
         std::ignore = write(mWake, &one, sizeof one);
         mLoop.join();
-        // The last round's answers were let go but not yet sent.
+        // The last round's answers were let go but not yet sent: one run hands them over, the next sends them.
+        MHD_run(mDaemon.get());
         MHD_run(mDaemon.get());
     }
     if (mWake >= 0)
@@ -60,6 +66,11 @@ HttpServer::~HttpServer() {
 MHD_Result HttpServer::onRequest(void* self, MHD_Connection* connection, const char* path, const char* method,
                                  const char* /*version*/, const char* /*upload*/, std::size_t* uploadSize,
                                  void** progress) {
+    auto* server = static_cast<HttpServer*>(self);
+    if (*progress == refusedMark())
+        return MHD_NO;
+    if (*progress == nullptr)
+        server->mGate.headersArrived(connection);
     if (std::string_view(method) != MHD_HTTP_METHOD_GET)
         return sendResponse(connection, MHD_HTTP_METHOD_NOT_ALLOWED, textResponse("Only GET is served.\n"),
                             "text/plain");
@@ -69,7 +80,7 @@ MHD_Result HttpServer::onRequest(void* self, MHD_Connection* connection, const c
         *uploadSize = 0;
         return MHD_YES;
     }
-    return static_cast<HttpServer*>(self)->serve(connection, path);
+    return server->serve(connection, path);
 }
 
 void HttpServer::onCompleted(void* self, MHD_Connection* connection, void** /*progress*/,
@@ -77,29 +88,47 @@ void HttpServer::onCompleted(void* self, MHD_Connection* connection, void** /*pr
     static_cast<HttpServer*>(self)->mHeld.erase(connection);
 }
 
+void HttpServer::onConnection(void* self, MHD_Connection* connection, void** /*socketContext*/,
+                              MHD_ConnectionNotificationCode what) {
+    Gate& gate = static_cast<HttpServer*>(self)->mGate;
+    if (what == MHD_CONNECTION_NOTIFY_STARTED)
+        gate.opened(connection);
+    else
+        gate.closed(connection);
+}
+
+void* HttpServer::onRequestLine(void* self, const char* uri, MHD_Connection* connection) {
+    return static_cast<HttpServer*>(self)->mGate.requestLine(connection, uri) ? nullptr : refusedMark();
+}
+
 void HttpServer::run(const std::stop_token& stop) {
     const int events = MHD_get_daemon_info(mDaemon.get(), MHD_DAEMON_INFO_EPOLL_FD)->epoll_fd;
-    // Resumed connections are served by the next run, which nothing else may wake.
-    bool hasResumed = false;
+    // Answers that were let go are handed over by the next run, which nothing else may wake.
+    bool hasLetGo = false;
     while (!stop.stop_requested()) {
-        if (!hasResumed)
+        if (!hasLetGo)
             waitForEvents(events, timeoutOfConnections());
+        mGate.cutOverdue();
         MHD_run(mDaemon.get());
         // A change costs a sync to disk. Those that arrive while one waits for it share that sync.
-        for (int round = 0; !mSuspended.empty() && round < MAX_GATHERING_ROUNDS; ++round) {
+        for (int round = 0; mIsHolding && round < MAX_GATHERING_ROUNDS; ++round) {
             if (!waitForEvents(events, GATHERING_WAIT))
                 break;
             MHD_run(mDaemon.get());
         }
-        hasResumed = letHeldAnswersGo();
+        hasLetGo = letHeldAnswersGo();
     }
 }
 
-std::optional<std::chrono::milliseconds> HttpServer::timeoutOfConnections() const {
+std::optional<std::chrono::nanoseconds> HttpServer::timeoutOfConnections() const {
+    std::optional<std::chrono::nanoseconds> timeout = mGate.untilNextDeadline();
     MHD_UNSIGNED_LONG_LONG milliseconds = 0;
-    if (MHD_get_timeout(mDaemon.get(), &milliseconds) != MHD_YES)
-        return std::nullopt;
-    return std::chrono::milliseconds(std::min<MHD_UNSIGNED_LONG_LONG>(milliseconds, std::numeric_limits<int>::max()));
+    if (MHD_get_timeout(mDaemon.get(), &milliseconds) == MHD_YES) {
+        const std::chrono::milliseconds ofConnections(
+            std::min<MHD_UNSIGNED_LONG_LONG>(milliseconds, std::numeric_limits<int>::max()));
+        timeout = timeout ? std::min<std::chrono::nanoseconds>(*timeout, ofConnections) : ofConnections;
+    }
+    return timeout;
 }
 
 bool HttpServer::waitForEvents(int events, std::optional<std::chrono::nanoseconds> timeout) const {
@@ -114,15 +143,19 @@ bool HttpServer::waitForEvents(int events, std::optional<std::chrono::nanosecond
 
 MHD_Result HttpServer::serve(MHD_Connection* connection, std::string_view path) {
     if (path == SCRIPT_PATH) {
-        // Called again once the connection has been resumed.
-        if (auto held = mHeld.extract(connection))
-            return sendAnswer(connection, std::move(held.mapped()));
+        // Called again on every round until it is answered.
+        if (const auto held = mHeld.find(connection); held != mHeld.end()) {
+            if (!held->second.isLetGo)
+                return MHD_YES;
+            Answer answer = std::move(held->second.answer);
+            mHeld.erase(held);
+            return sendAnswer(connection, std::move(answer));
+        }
         Answer answer = mService->answer(queryOf(connection), originOf(connection));
         if (!answer.isHeld)
             return sendAnswer(connection, std::move(answer));
-        mHeld.insert_or_assign(connection, std::move(answer));
-        mSuspended.push_back(connection);
-        MHD_suspend_connection(connection);
+        mHeld.insert_or_assign(connection, Held{std::move(answer)});
+        mIsHolding = true;
         return MHD_YES;
     }
     if (const std::filesystem::path* file = mFiles.find(path)) {
@@ -138,12 +171,13 @@ MHD_Result HttpServer::sendAnswer(MHD_Connection* connection, Answer answer) {
 }
 
 bool HttpServer::letHeldAnswersGo() {
-    if (!mService->settle())
-        for (auto& [connection, answer] : mHeld)
-            answer = Service::failure();
-    for (MHD_Connection* connection : mSuspended)
-        MHD_resume_connection(connection);
-    return !std::exchange(mSuspended, {}).empty();
+    const bool isSettled = mService->settle();
+    for (auto& [connection, held] : mHeld) {
+        if (!held.isLetGo && !isSettled)
+            held.answer = Service::failure();
+        held.isLetGo = true;
+    }
+    return std::exchange(mIsHolding, false);
 }
 
 std::string HttpServer::originOf(MHD_Connection* connection) const {

@@ -1,10 +1,15 @@
 // The game server over libmicrohttpd. One thread polls every connection and runs the commands one after another, as
 // SQLite would have them do anyway. After each round of polling it settles what that round's commands changed, and
 // only then lets their answers go: turns that arrive together cost one sync to disk between them.
+//
+// A request whose answer waits for its commit is not suspended: libmicrohttpd asks for it again on every round until
+// it is given. A suspended connection would be read once more as it is resumed, and one whose client has shut its
+// sending side would then be dropped unanswered, although its change has been made.
 #pragma once
 
 #include "server/GameServer.hpp"
 #include "server/Service.hpp"
+#include "server/http/Gate.hpp"
 #include "server/http/Listener.hpp"
 #include "server/http/WebFolder.hpp"
 
@@ -14,7 +19,6 @@
 #include <optional>
 #include <thread>
 #include <unordered_map>
-#include <vector>
 
 namespace server {
 
@@ -35,16 +39,19 @@ private:
     static MHD_Result onRequest(void* self, MHD_Connection* connection, const char* path, const char* method,
                                 const char* version, const char* upload, std::size_t* uploadSize, void** progress);
     static void onCompleted(void* self, MHD_Connection* connection, void** progress, MHD_RequestTerminationCode why);
+    static void onConnection(void* self, MHD_Connection* connection, void** socketContext,
+                             MHD_ConnectionNotificationCode what);
+    static void* onRequestLine(void* self, const char* uri, MHD_Connection* connection);
 
     void run(const std::stop_token& stop);
-    /// Until a connection is due to time out; none while none is.
-    [[nodiscard]] std::optional<std::chrono::milliseconds> timeoutOfConnections() const;
+    /// Until a connection is due to time out or to have sent its headers; none while none is.
+    [[nodiscard]] std::optional<std::chrono::nanoseconds> timeoutOfConnections() const;
     /// False when the time ran out first. No timeout waits for as long as it takes.
     bool waitForEvents(int events, std::optional<std::chrono::nanoseconds> timeout) const;
 
     MHD_Result serve(MHD_Connection* connection, std::string_view path);
     static MHD_Result sendAnswer(MHD_Connection* connection, Answer answer);
-    /// Whether any connection was resumed.
+    /// Whether any answer was let go.
     bool letHeldAnswersGo();
     /// The address that we listen on, such as 0.0.0.0, may mean nothing to the client.
     [[nodiscard]] std::string originOf(MHD_Connection* connection) const;
@@ -53,9 +60,14 @@ private:
     std::unique_ptr<Service> mService;
     std::uint16_t mPort;
     std::string mUrl;
-    /// Answers that wait for their changes to reach the disk, and the connections that wait for them.
-    std::unordered_map<MHD_Connection*, Answer> mHeld;
-    std::vector<MHD_Connection*> mSuspended;
+    struct Held {
+        Answer answer;
+        bool isLetGo = false; ///< its changes are on disk, or have failed
+    };
+    /// Answers that wait for their changes to reach the disk, by the connection that waits for them.
+    std::unordered_map<MHD_Connection*, Held> mHeld;
+    bool mIsHolding = false; ///< some answer is not let go yet
+    Gate mGate;
     int mWake; ///< an eventfd that ends the wait of the loop
     std::unique_ptr<MHD_Daemon, decltype(&MHD_stop_daemon)> mDaemon;
     // Last: it uses all of the above from the moment it starts until it is joined.

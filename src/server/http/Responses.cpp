@@ -1,15 +1,30 @@
 #include "server/http/Responses.hpp"
 
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace server {
 
+namespace {
+
+/// libmicrohttpd may miss the end of a request that came with it, and would then keep the connection for its whole
+/// idle time-out.
+bool hasClientStoppedSending(MHD_Connection* connection) {
+    const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+    char next = 0;
+    return info != nullptr && recv(info->connect_fd, &next, 1, MSG_PEEK | MSG_DONTWAIT) == 0;
+}
+
+} // namespace
+
 MHD_Result sendResponse(MHD_Connection* connection, unsigned status, MHD_Response* response, const char* contentType) {
     if (response == nullptr)
         return MHD_NO;
     MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, contentType);
+    if (hasClientStoppedSending(connection))
+        MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
     const MHD_Result result = MHD_queue_response(connection, status, response);
     MHD_destroy_response(response);
     return result;

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <stdexcept>
 #include <thread>
 
 namespace server {
@@ -16,6 +17,11 @@ constexpr int WAL_RETRY_MS = 10;
 
 Database::Database(const std::filesystem::path& file)
     : mConnection(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, LOCK_PATIENCE_MS) {
+    // SQLite falls back to reading a file that it may not write. Found now, before anything has been read, it leaves
+    // nothing behind: reading a file in WAL mode would make its shared-memory file, with the database's read-only
+    // permissions, and that would stop a later start even once the database can be written again.
+    if (sqlite3_db_readonly(mConnection.getHandle(), "main") == 1)
+        throw std::runtime_error("it cannot be written (its permissions, or a read-only file system)");
     // Two processes that switch a new file to WAL together get "busy" without SQLite's own wait.
     constexpr const char* USE_WAL = "PRAGMA journal_mode = WAL";
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(LOCK_PATIENCE_MS);

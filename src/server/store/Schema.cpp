@@ -68,6 +68,11 @@ CREATE TABLE replies (
     reply   TEXT NOT NULL,
     PRIMARY KEY (user_id, call, digest)
 ) WITHOUT ROWID;
+)sql",
+                           R"sql(
+-- One row: the `served` of the last change, from whichever process made it.
+CREATE TABLE served (number INTEGER NOT NULL);
+INSERT INTO served VALUES (0);
 )sql"};
 
 } // namespace

@@ -29,6 +29,8 @@ public:
     [[nodiscard]] const std::string& id() const { return mId; }
     void setEndpoint(std::string endpoint) { mEndpoint = std::move(endpoint); }
     void setCallCount(unsigned count) { mCallCount = count; }
+    /// Connects from this 127.x.y.z address, since the server holds only so many connections of one address.
+    void setLocalAddress(std::string address) { mLocalAddress = std::move(address); }
 
     /// A whole query with the next call id, to be sent once or many times.
     [[nodiscard]] server::Query query(const std::string& command, server::Query keys = {});
@@ -52,6 +54,7 @@ public:
 private:
     std::string mEndpoint;
     std::string mId;
+    std::string mLocalAddress;
     unsigned mCallCount = 1000;
     std::shared_ptr<void> mCurl;
 };
