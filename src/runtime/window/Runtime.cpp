@@ -142,4 +142,8 @@ bool finishBackgroundWork(double patienceSeconds) {
     return true;
 }
 
+bool showMessageWindow(const std::string& title, const std::string& text) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
+}
+
 } // namespace rt
