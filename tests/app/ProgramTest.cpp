@@ -81,6 +81,11 @@ TEST_F(Program, RefusesBadInputWithOneLine) {
     const auto newer = home / "newer/penvarro.db";
     makeDatabase(newer, NEWER_SCHEMA);
     const auto newerBytes = rt::readFile(newer);
+    // With a log beside it the header may not tell the whole truth, and SQLite is asked.
+    const auto newerWithLog = home / "logged/penvarro.db";
+    makeDatabase(newerWithLog, NEWER_SCHEMA);
+    write("logged/penvarro.db-wal", "not much of a log");
+    const auto newerWithLogBytes = rt::readFile(newerWithLog);
 
     const std::map<std::string, std::string> refusals{
         {"", "display"},
@@ -98,6 +103,7 @@ TEST_F(Program, RefusesBadInputWithOneLine) {
         {"--profile ''", "--profile"},
         {"--data list.json/below", "cannot make the folder"},
         {"--data newer", "newer version"},
+        {"--data logged", "newer version"},
         {"--config nowhere.json", "cannot be read"},
         {"--config list.json", "not a JSON object"},
         {"--config typo.json", "push.secrit"},
@@ -111,7 +117,11 @@ TEST_F(Program, RefusesBadInputWithOneLine) {
         EXPECT_EQ(std::ranges::count(ending.output, '\n'), 1) << arguments << ": " << ending.output;
     }
 
-    EXPECT_EQ(rt::readFile(newer), newerBytes) << "a database of a newer version is left alone";
+    // A database of a newer version is left alone.
+    EXPECT_EQ(rt::readFile(newer), newerBytes);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(newer.parent_path()), {}), 1);
+    EXPECT_EQ(rt::readFile(newerWithLog), newerWithLogBytes);
+    EXPECT_EQ(rt::readFile(home / "logged/penvarro.db-wal"), "not much of a log");
 
     EXPECT_THAT(shell("mkdir bin && cp \"$game\" bin/ && bin/penvarro"),
                 testing::FieldsAre(EXIT_FAILURE, HasSubstr("share/penvarro/art is missing")));

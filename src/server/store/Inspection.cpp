@@ -7,6 +7,9 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <array>
+#include <fstream>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -78,6 +81,24 @@ std::string missingFrom(const std::vector<std::string>& definitions, std::int64_
     return {};
 }
 
+/// The schema's version as the file's header tells it, when that is the whole truth: the file is SQLite's and no
+/// write-ahead log stands beside it. Reading it so leaves no companion file behind.
+std::optional<std::int64_t> versionInHeader(const fs::path& file) {
+    constexpr std::string_view MAGIC{"SQLite format 3\0", 16};
+    constexpr std::size_t USER_VERSION_AT = 60;
+    std::error_code error;
+    if (fs::exists(file.string() + "-wal", error))
+        return std::nullopt;
+    std::array<char, USER_VERSION_AT + 4> header{};
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream.read(header.data(), header.size()) || std::string_view(header.data(), MAGIC.size()) != MAGIC)
+        return std::nullopt;
+    std::uint32_t version = 0;
+    for (std::size_t at = USER_VERSION_AT; at < header.size(); ++at)
+        version = (version << 8U) | static_cast<unsigned char>(header[at]);
+    return version;
+}
+
 bool canWrite(const fs::path& file) {
     const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
     return ::access(file.c_str(), W_OK) == 0 && ::access(folder.c_str(), W_OK) == 0;
@@ -92,6 +113,12 @@ Inspection inspect(const fs::path& file) {
         return {};
     if (!fs::is_regular_file(status))
         return {Verdict::Damaged, "it is not a file"};
+    const auto newer = [](std::int64_t version) {
+        return Inspection{Verdict::Newer,
+                          fmt::format("its schema is version {}, and this one knows {}", version, ours().version)};
+    };
+    if (const auto version = versionInHeader(file); version && *version > ours().version)
+        return newer(*version);
     // Opening a file in WAL mode makes its companion files; those of a file that cannot be written would stop a
     // later start.
     if (!canWrite(file))
@@ -104,8 +131,7 @@ Inspection inspect(const fs::path& file) {
         sqlite3_db_config(connection.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         const std::int64_t version = connection.execAndGet("PRAGMA user_version").getInt64();
         if (version > ours().version)
-            return {Verdict::Newer,
-                    fmt::format("its schema is version {}, and this one knows {}", version, ours().version)};
+            return newer(version);
         if (std::string missing = missingFrom(definitionsIn(connection), version); !missing.empty())
             return {Verdict::Damaged, std::move(missing)};
     } catch (const SQLite::Exception& failure) {
