@@ -21,7 +21,7 @@ std::string soundDatabase(const fs::path& folder) {
     const fs::path file = folder / "sound.db";
     {
         std::string error;
-        const auto server = server::GameServer::start({.database = file}, error);
+        const auto server = server::GameServer::start({.database = file, .seed = 1}, error);
         EXPECT_TRUE(server) << error;
         if (server) {
             const RemotePlayer ann(server->url(), "Ann");
