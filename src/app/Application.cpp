@@ -1,6 +1,7 @@
 #include "app/Application.hpp"
 
 #include "app/Config.hpp"
+#include "app/EmbeddedServer.hpp"
 #include "mobile/platform.hpp"
 #include "penvarro/Penvarro.hpp"
 #include "runtime/core/Package.hpp"
@@ -35,7 +36,7 @@ std::variant<std::unique_ptr<Application>, std::string> Application::prepare(con
         deployment.serverHost = options.server;
     if (deployment.serverHost.empty()) {
         std::string error;
-        server = server::GameServer::start({.database = databaseFile(options.data)}, error);
+        server = startEmbeddedServer({.database = databaseFile(options.data)}, error);
         if (!server)
             return error;
         deployment.serverHost = server->url();

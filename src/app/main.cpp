@@ -3,6 +3,7 @@
 #include "app/Application.hpp"
 #include "runtime/core/Log.hpp"
 
+#include <cctype>
 #include <cstdio>
 #include <vector>
 
@@ -14,6 +15,12 @@ constexpr double LAST_REQUESTS_SECONDS = 0.5;
 int fail(const std::string& reason) {
     fmt::print(stderr, "penvarro: {}\n", reason);
     return EXIT_FAILURE;
+}
+
+std::string capitalised(std::string text) {
+    if (!text.empty())
+        text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    return text;
 }
 
 } // namespace
@@ -31,8 +38,12 @@ int main(int argc, char** argv) { // NOLINT(bugprone-exception-escape)
     rt::log::setVerbose(options.verbose);
 
     const auto application = app::Application::prepare(options);
-    if (const auto* error = std::get_if<std::string>(&application))
-        return fail(*error);
+    if (const auto* error = std::get_if<std::string>(&application)) {
+        // A player who started the game from a desktop sees no standard error.
+        const int status = fail(*error);
+        rt::showMessageWindow("Penvarro cannot start", capitalised(*error) + ".");
+        return status;
+    }
     const auto runtime = rt::Runtime::open(options.window);
     if (const auto* error = std::get_if<std::string>(&runtime))
         return fail(*error);

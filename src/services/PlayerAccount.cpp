@@ -69,8 +69,9 @@ void PlayerAccount::logIn(const char* type, const std::string& id, Completed onC
 
 void PlayerAccount::refresh(Completed onComplete, Failed onError) {
     std::string error;
-    if (const auto bytes = mIsSaving ? rt::readFile(mFile) : std::nullopt) {
-        const rt::Json stored = rt::json::parse(*bytes);
+    std::error_code missing;
+    if (mIsSaving && std::filesystem::exists(mFile, missing)) {
+        const rt::Json stored = rt::json::parse(readStoredBytes(mFile).value_or(""));
         if (!holdsPlayer(stored))
             error = "the stored player cannot be read";
         else if (serialise() == mStored)

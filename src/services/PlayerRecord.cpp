@@ -1,5 +1,6 @@
 #include "services/PlayerRecord.hpp"
 
+#include "runtime/core/Text.hpp"
 #include "services/PlayerAccount.hpp"
 
 #include <nlohmann/json.hpp>
@@ -33,6 +34,13 @@ void load(const rt::Json& value, double& field) {
 }
 void load(const rt::Json& value, DateTime& field) {
     field = DateTime(std::chrono::milliseconds(rt::json::toInt64(value, field.time_since_epoch().count())));
+}
+
+bool isWithin(std::string_view text, std::size_t maxCharacters) {
+    const auto isControl = [](unsigned char byte) { return byte < ' ' || byte == 0x7F; };
+    const auto startsCharacter = [](unsigned char byte) { return (byte & 0xC0U) != 0x80U; };
+    return rt::isValidUtf8(text) && std::ranges::none_of(text, isControl) &&
+           static_cast<std::size_t>(std::ranges::count_if(text, startsCharacter)) <= maxCharacters;
 }
 
 rt::Json valueOf(const DateTime& field) {
@@ -70,10 +78,14 @@ void PlayerRecord::stopSaving() {
 }
 
 bool PlayerRecord::fits(const rt::Json& stored) const {
-    return std::ranges::all_of(mFields, [&](const auto& named) {
+    const bool isOfItsKind = std::ranges::all_of(mFields, [&](const auto& named) {
         const rt::Json& value = rt::json::member(stored, named.first);
         return value.is_null() || std::visit([&](const auto* field) { return isOfKind(value, field); }, named.second);
     });
+    return isOfItsKind && std::ranges::all_of(mLimits, [&](const auto& limit) {
+               const rt::Json& value = rt::json::member(stored, limit.first);
+               return !value.is_string() || isWithin(value.get_ref<const std::string&>(), limit.second);
+           });
 }
 
 void PlayerRecord::read(const rt::Json& stored) {

@@ -48,6 +48,11 @@ protected:
         mFields[name] = &field;
     }
 
+    /// A stored text that is meant for someone who takes only valid UTF-8 of at most `maxCharacters` characters
+    /// without control characters. A stored record whose text breaks that is unreadable, as one of the wrong kind is.
+    /// The name is one that was kept, or "authId".
+    void limit(const std::string& name, std::size_t maxCharacters) { mLimits[name] = maxCharacters; }
+
     /// What is saved so far stays as it is: later changes last for this run only.
     void stopSaving();
 
@@ -61,6 +66,7 @@ private:
 
     PlayerAccount* mAccount = nullptr;
     std::map<std::string, Field> mFields;
+    std::map<std::string, std::size_t> mLimits;
     std::string mAuthType = AUTH_GUEST;
     std::string mAuthId;
 };

@@ -48,6 +48,22 @@ protected:
         ASSERT_TRUE(rt::writeFileAtomically(home / name, bytes));
     }
 
+    /// A database that a server has made and closed, then given that version of the schema.
+    static void makeDatabase(const std::filesystem::path& file, std::uint32_t version) {
+        std::filesystem::create_directories(file.parent_path());
+        std::string error;
+        ASSERT_TRUE(server::GameServer::start({.database = file}, error)) << error;
+        auto bytes = rt::readFile(file).value_or("");
+        ASSERT_GT(bytes.size(), USER_VERSION_AT + 4);
+        for (int shift = 24, at = USER_VERSION_AT; shift >= 0; shift -= 8, ++at)
+            bytes[at] = static_cast<char>((version >> shift) & 0xFFU);
+        ASSERT_TRUE(rt::writeFileAtomically(file, bytes));
+    }
+
+    /// Where SQLite keeps the schema's version in a file's header, big-endian.
+    static constexpr int USER_VERSION_AT = 60;
+    static constexpr std::uint32_t NEWER_SCHEMA = 9999;
+
     support::TempFolder home;
 };
 
@@ -62,7 +78,14 @@ TEST_F(Program, RefusesBadInputWithOneLine) {
     write("typo.json", R"({"push.secrit": "hunter2"})");
     write("number.json", R"({"ios.storeId": 123})");
     write("host.json", R"({"server.host": "ftp://user:hunter2@example.com"})");
-    write("broken/penvarro.db", std::string(4096, 'x'));
+    const auto newer = home / "newer/penvarro.db";
+    makeDatabase(newer, NEWER_SCHEMA);
+    const auto newerBytes = rt::readFile(newer);
+    // With a log beside it the header may not tell the whole truth, and SQLite is asked.
+    const auto newerWithLog = home / "logged/penvarro.db";
+    makeDatabase(newerWithLog, NEWER_SCHEMA);
+    write("logged/penvarro.db-wal", "not much of a log");
+    const auto newerWithLogBytes = rt::readFile(newerWithLog);
 
     const std::map<std::string, std::string> refusals{
         {"", "display"},
@@ -79,7 +102,8 @@ TEST_F(Program, RefusesBadInputWithOneLine) {
         {"--device toaster", "ios or android"},
         {"--profile ''", "--profile"},
         {"--data list.json/below", "cannot make the folder"},
-        {"--data broken", "database"},
+        {"--data newer", "newer version"},
+        {"--data logged", "newer version"},
         {"--config nowhere.json", "cannot be read"},
         {"--config list.json", "not a JSON object"},
         {"--config typo.json", "push.secrit"},
@@ -93,6 +117,12 @@ TEST_F(Program, RefusesBadInputWithOneLine) {
         EXPECT_EQ(std::ranges::count(ending.output, '\n'), 1) << arguments << ": " << ending.output;
     }
 
+    // A database of a newer version is left alone.
+    EXPECT_EQ(rt::readFile(newer), newerBytes);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(newer.parent_path()), {}), 1);
+    EXPECT_EQ(rt::readFile(newerWithLog), newerWithLogBytes);
+    EXPECT_EQ(rt::readFile(home / "logged/penvarro.db-wal"), "not much of a log");
+
     EXPECT_THAT(shell("mkdir bin && cp \"$game\" bin/ && bin/penvarro"),
                 testing::FieldsAre(EXIT_FAILURE, HasSubstr("share/penvarro/art is missing")));
 }
@@ -103,6 +133,16 @@ TEST_F(Program, NeedsNoSetUpAndEndsCleanly) {
     const auto data = home / ".local/share/penvarro";
     EXPECT_TRUE(std::filesystem::exists(data / "penvarro.db"));
     EXPECT_TRUE(std::filesystem::exists(services::playerFile(data, "default")));
+}
+
+TEST_F(Program, StartsOnANewDatabaseWhenItsOwnIsDamaged) {
+    write("data/penvarro.db", std::string(4096, 'x'));
+    const Ending ending = playUntil("player refresh", "--data data");
+    EXPECT_EQ(ending.status, 0);
+    EXPECT_THAT(ending.output, HasSubstr("data/penvarro.db is damaged (file is not a database). It is kept as data/"
+                                         "penvarro.db.unreadable, and a new one is started."));
+    EXPECT_EQ(rt::readFile(home / "data/penvarro.db.unreadable"), std::string(4096, 'x'));
+    EXPECT_TRUE(std::filesystem::exists(home / "data/penvarro.db"));
 }
 
 TEST_F(Program, RunsFromAnInstalledCopyThatWasMovedElsewhere) {

@@ -2,6 +2,7 @@
 
 #include "runtime/core/Files.hpp"
 #include "services/Device.hpp"
+#include "services/StoredObject.hpp"
 #include "support/runtime/LogCapture.hpp"
 #include "support/runtime/TempFolder.hpp"
 
@@ -20,6 +21,7 @@ struct Hero : PlayerRecord {
         keep("volume", volume);
         keep("isNew", isNew);
         keep("born", born);
+        limit("name", 12);
     }
     using PlayerRecord::stopSaving;
 
@@ -73,8 +75,16 @@ TEST_F(PlayerAccountTest, AQueuedSaveReachesTheNextRunAndKeepsWhatItDoesNotKnow)
 }
 
 TEST_F(PlayerAccountTest, AnUnreadableRecordIsSetAsideAndNeverOverwritten) {
-    const std::vector<std::string> spoilt{"", R"({"player": {"name": "cut sh)", "[]", R"({"player": 3})",
-                                          R"({"player": {"name": ["x"]}})"};
+    const std::string huge = R"({"player": {"name": "Ann"}, "more": ")" + std::string(MAX_STORED_BYTES, '.') + "\"}";
+    const std::vector<std::string> spoilt{"",
+                                          R"({"player": {"name": "cut sh)",
+                                          "[]",
+                                          R"({"player": 3})",
+                                          R"({"player": {"name": ["x"]}})",
+                                          R"({"player": {"name": "thirteen chs."}})",
+                                          R"({"player": {"name": "Tab\tbed"}})",
+                                          R"({"player": {"name": "Nul\u0000"}})",
+                                          huge};
     for (const std::string& bytes : spoilt) {
         ASSERT_TRUE(rt::writeFileAtomically(file, bytes));
         const GameRun run(file);
@@ -88,6 +98,10 @@ TEST_F(PlayerAccountTest, AnUnreadableRecordIsSetAsideAndNeverOverwritten) {
             kept.push_back(*rt::readFile(entry.path()));
     EXPECT_THAT(kept, testing::UnorderedElementsAreArray(spoilt));
     EXPECT_THAT(log.warnings, AllOf(testing::SizeIs(spoilt.size()), Each(HasSubstr("me.json.unreadable"))));
+
+    // Characters are counted, not bytes.
+    ASSERT_TRUE(rt::writeFileAtomically(file, R"({"player": {"name": "Zoë Zoë Zoë"}})"));
+    EXPECT_EQ(GameRun(file).hero().name, "Zoë Zoë Zoë");
 }
 
 TEST_F(PlayerAccountTest, AFailedSaveIsReportedLogsNobodyInAndIsTriedAgain) {

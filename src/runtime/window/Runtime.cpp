@@ -142,4 +142,23 @@ bool finishBackgroundWork(double patienceSeconds) {
     return true;
 }
 
+bool showMessageWindow(const std::string& title, const std::string& text) {
+    // Some systems draw the text on one line however long it is.
+    constexpr std::size_t LINE_BYTES = 60;
+    std::string lines;
+    std::size_t lineStart = 0;
+    for (std::size_t wordStart = 0; wordStart < text.size();) {
+        const std::size_t wordEnd = std::min(text.find(' ', wordStart), text.size());
+        if (!lines.empty() && lines.size() - lineStart + (wordEnd - wordStart) >= LINE_BYTES) {
+            lines.back() = '\n';
+            lineStart = lines.size();
+        }
+        lines.append(text, wordStart, wordEnd - wordStart).push_back(' ');
+        wordStart = wordEnd + 1;
+    }
+    if (!lines.empty())
+        lines.pop_back();
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), lines.c_str(), nullptr) == 0;
+}
+
 } // namespace rt

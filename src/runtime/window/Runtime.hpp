@@ -65,6 +65,10 @@ private:
     bool mIsShown = false; // the window still holds mShown
 };
 
+/// For a program that cannot start: tells the player in a small window of its own, and returns once it is closed.
+/// False, at once, when there is no display to show it on.
+bool showMessageWindow(const std::string& title, const std::string& text);
+
 /// Waits, with the clock standing still, until every transfer and background job has been handed over, and those
 /// that they started. Gives up, and returns false, after that much real time.
 bool finishBackgroundWork(double patienceSeconds = 30);

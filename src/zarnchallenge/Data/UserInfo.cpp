@@ -22,6 +22,13 @@ UserInfo::UserInfo() : mDate(engine::Utils::getTime()) {
     keep("hasPurchased", mHasPurchased);
     keep("level", mLevel);
     keep("date", mDate);
+
+    // The id goes with every request, and a login sends the name and the address; the e-mail login and the social
+    // login make the service's login id the game id.
+    limit("gameID", MAX_ID_CHARACTERS);
+    limit("authId", MAX_ID_CHARACTERS);
+    limit("name", MAX_TEXT_CHARACTERS);
+    limit("email", MAX_TEXT_CHARACTERS);
 }
 
 UserInfo::Identity UserInfo::clone() const {

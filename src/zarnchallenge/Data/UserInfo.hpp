@@ -12,6 +12,11 @@ public:
     static constexpr const char* ID_EMAIL = "email";
     static constexpr const char* ID_FACEBOOK = "facebook";
 
+    /// What the game server takes as a user id, and as any other text it is sent: UTF-8 without control characters.
+    /// A stored record beyond these could never log in, so it counts as unreadable.
+    static constexpr std::size_t MAX_ID_CHARACTERS = 254;
+    static constexpr std::size_t MAX_TEXT_CHARACTERS = 256;
+
     /// Who the player is, without settings or progress.
     struct Identity {
         std::string gameID, name, last, email, idType, gender, locale, location, birthday;

@@ -1,6 +1,7 @@
 #include "support/game/GameDriver.hpp"
 
 #include "app/Application.hpp"
+#include "app/EmbeddedServer.hpp"
 #include "runtime/core/Random.hpp"
 #include "runtime/core/Workers.hpp"
 #include "runtime/net/HttpClient.hpp"
@@ -48,8 +49,9 @@ GameDriver::GameDriver(const Launch& launch)
     rt::Random::get().seed(launch.seed ^ std::hash<std::string>()(launch.profile));
 
     std::string error;
+    // As the game starts its own server, with a damaged database kept aside.
     mProgram->server =
-        server::GameServer::start({.database = app::Application::databaseFile(data), .seed = launch.seed}, error);
+        app::startEmbeddedServer({.database = app::Application::databaseFile(data), .seed = launch.seed}, error);
     if (!mProgram->server)
         abandonTest(error);
     mProgram->wire = std::make_unique<ServerWire>(mProgram->server->url());
