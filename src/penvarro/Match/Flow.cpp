@@ -42,8 +42,6 @@ void PenvarroGame::startGame() {
     buildScene();
     wearOwnLook();
 
-    if (mRecord.isQuickGame())
-        mRecord.edit().startQuickGame();
     // A later visit plays on with the team this match was entered with, though the player may have chosen another
     // since; that team sets the power bar's speed.
     if (const Side side = mRecord.localSide(); mRecord.state().hasPlayer(side))
