@@ -123,7 +123,7 @@ void ZarnChallenge::loginComplete(const std::string& bytes, int /*id*/) {
         return;
     startPush();
     setUserData(reply);
-    setRecordData(reply.record());
+    setRecordData(reply);
 }
 
 } // namespace zarn
