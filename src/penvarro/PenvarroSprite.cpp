@@ -26,11 +26,9 @@ using zarn::ZarnChallenge;
 constexpr const char* TEST_USER_NAME = "Test Player";
 
 /// During a match the footer shows what the match tells it, and there is no going to the shop. After it the shop opens
-/// again only where it has something to sell, as when the footer was made. No match has chosen anything yet, or what
-/// it chose goes with it.
+/// again only where it has something to sell, as when the footer was made.
 void setFooterFree(bool isFree) {
     if (const auto& footer = ZarnChallenge::getInstance().mFooterHudMenu) {
-        footer->holdCoins(0);
         footer->mDoUpdate = isFree;
         footer->enableStore(isFree && !zarn::ZarnChallengeIAP::getInstance().getActvieStoreItems().empty());
     }

@@ -32,6 +32,7 @@ void PenvarroGame::init() {
 void PenvarroGame::end() {
     rt::Clock::get().remove(this);
     mErrand = nullptr;
+    footer().holdCoins(0); // what was chosen and never sent goes with the match
     if (mState != STATE_INIT)
         clearPitch();
 }
