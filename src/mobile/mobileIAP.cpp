@@ -52,7 +52,7 @@ std::optional<StoreItem> mobileIAP::buyItem(const std::string& name) {
     if (mStore)
         mStore->purchase(name);
     else
-        mBilling->purchase(name);
+        buyOnAndroid(name);
     return items.front();
 }
 

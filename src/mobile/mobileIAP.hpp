@@ -60,6 +60,8 @@ private:
     void onBillingReady();
     void loadAndroidItems();
     void onAndroidDetails(const std::vector<services::Product>& products);
+    void buyOnAndroid(const std::string& name);
+    void failAndroidPurchase();
     void onAndroidPurchase(const std::vector<Purchase>& purchases);
     void settle(const Purchase& purchase);
 
@@ -74,6 +76,8 @@ private:
     Notify mPurchaseFailed;
     bool mIsInitialised = false;
     bool mHasFailed = false;
+    /// The item of the Android purchase under way, when an earlier purchase of it went by the item and was credited.
+    std::string mReleasedItem;
 };
 
 } // namespace mobile

@@ -26,11 +26,33 @@ std::vector<std::string> creditedOrders() {
     return orders;
 }
 
-void rememberCredited(const std::string& orderId) {
-    auto orders = creditedOrders();
-    orders.insert(orders.begin(), orderId);
-    orders.resize(std::min(orders.size(), ORDERS_REMEMBERED));
+void storeCredited(const std::vector<std::string>& orders) {
     services::device().preferences->set(CREDITED_ORDERS, fmt::to_string(fmt::join(orders, "\n")));
+}
+
+void rememberCredited(const std::string& order) {
+    auto orders = creditedOrders();
+    orders.insert(orders.begin(), order);
+    orders.resize(std::min(orders.size(), ORDERS_REMEMBERED));
+    storeCredited(orders);
+}
+
+/// Whether it was remembered.
+bool forgetCredited(const std::string& order) {
+    auto orders = creditedOrders();
+    const bool wasKnown = std::erase(orders, order) > 0;
+    storeCredited(orders);
+    return wasKnown;
+}
+
+// Some purchases, such as test purchases, come without an order id. Billing lists an item at most once, from its
+// purchase to its consumption, so such a purchase goes by its item until that item is bought again.
+std::string orderOf(const std::string& itemId) {
+    return "item:" + itemId;
+}
+
+std::string orderOf(const services::AndroidBilling::Purchase& purchase) {
+    return purchase.orderId.empty() ? orderOf(purchase.itemId) : purchase.orderId;
 }
 
 } // namespace
@@ -52,7 +74,7 @@ void mobileIAP::onBillingReady() {
     mBilling = services::device().billing.get();
     mBilling->observe(AndroidBilling::DETAILS_LOADED, this, &mobileIAP::onAndroidDetails);
     mBilling->observe(AndroidBilling::PURCHASE_SUCCEEDED, this, &mobileIAP::onAndroidPurchase);
-    mBilling->addEventListener(AndroidBilling::PURCHASE_FAILED, this, &mobileIAP::failPurchase);
+    mBilling->addEventListener(AndroidBilling::PURCHASE_FAILED, this, &mobileIAP::failAndroidPurchase);
     mBilling->addEventListener(AndroidBilling::INVENTORY_LOADED, this, [this](const auto& owned) {
         for (const Purchase& purchase : owned.value)
             settle(purchase);
@@ -90,10 +112,24 @@ void mobileIAP::onAndroidDetails(const std::vector<services::Product>& products)
         mItemsLoaded();
 }
 
+void mobileIAP::buyOnAndroid(const std::string& name) {
+    // Billing sells the item only once its last purchase has been consumed, so this one is new, though it may have no
+    // order id to tell it by. Should billing refuse, the last one is still listed and stays credited.
+    mReleasedItem = forgetCredited(orderOf(name)) ? name : std::string();
+    mBilling->purchase(name);
+}
+
+void mobileIAP::failAndroidPurchase() {
+    if (!mReleasedItem.empty())
+        rememberCredited(orderOf(std::exchange(mReleasedItem, {})));
+    failPurchase();
+}
+
 void mobileIAP::onAndroidPurchase(const std::vector<Purchase>& purchases) {
     if (purchases.empty()) {
-        failPurchase();
+        failAndroidPurchase();
     } else {
+        mReleasedItem.clear();
         settle(purchases.front());
         mIsPurchasing = false;
     }
@@ -101,12 +137,13 @@ void mobileIAP::onAndroidPurchase(const std::vector<Purchase>& purchases) {
 }
 
 void mobileIAP::settle(const Purchase& purchase) {
-    bool credited = std::ranges::count(creditedOrders(), purchase.orderId) > 0;
+    const std::string order = orderOf(purchase);
+    bool credited = std::ranges::count(creditedOrders(), order) > 0;
     if (!credited) {
         for (const StoreItem& item : itemsNamed(purchase.itemId))
             credited = mPurchaseOk(item) || credited;
         if (credited)
-            rememberCredited(purchase.orderId);
+            rememberCredited(order);
     }
     if (credited || purchase.itemId == TEST_PRODUCT)
         mBilling->consume(purchase.itemId);

@@ -19,7 +19,9 @@ void Errand::send() {
         const zarn::Reply reply(bytes);
         if (reply.ok()) {
             *isDone = true;
-            zarn::ZarnChallenge::getInstance().setUserData(reply);
+            zarn::ZarnChallenge& controller = zarn::ZarnChallenge::getInstance();
+            controller.setUserData(reply);
+            controller.setRecordData(reply);
         }
         report(bytes, id, reply.ok(), attempt);
     });

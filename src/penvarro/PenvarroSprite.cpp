@@ -5,7 +5,7 @@
 #include "penvarro/PenvarroGame.hpp"
 #include "runtime/assets/AssetManager.hpp"
 #include "shootout/GameItems.hpp"
-#include "shootout/MatchView.hpp"
+#include "shootout/MatchState.hpp"
 #include "zarnchallenge/Data/Reply.hpp"
 #include "zarnchallenge/Data/UserInfo.hpp"
 #include "zarnchallenge/EmbeddedArt.hpp"
@@ -115,7 +115,13 @@ bool PenvarroSprite::canPlayWith(const zarn::GameData& gameData) const {
 }
 
 bool PenvarroSprite::canPlay(const zarn::ChallengeRecord& challenge) const {
-    return shootout::MatchView(challenge.state()).isWellFormed();
+    const shootout::MatchView match(challenge.state());
+    return ZarnChallenge::getInstance().mIsQuickGame ? match.isWellFormedQuickGame() : match.isWellFormed();
+}
+
+zarn::ChallengeRecord PenvarroSprite::prepareQuickGame(zarn::ChallengeRecord recording) const {
+    shootout::MatchState(recording.editState()).startQuickGame();
+    return recording;
 }
 
 } // namespace penvarro

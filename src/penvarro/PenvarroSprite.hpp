@@ -40,6 +40,7 @@ public:
     [[nodiscard]] rt::Bitmap getLargeIcon() const override;
     [[nodiscard]] bool canPlayWith(const zarn::GameData& gameData) const override;
     [[nodiscard]] bool canPlay(const zarn::ChallengeRecord& challenge) const override;
+    [[nodiscard]] zarn::ChallengeRecord prepareQuickGame(zarn::ChallengeRecord recording) const override;
 
     void randomFreindsCallback(const std::string& bytes, int id);
 

@@ -39,14 +39,22 @@ std::string outcomeText(Outcome outcome, std::string_view name1, std::string_vie
 }
 
 bool MatchView::isWellFormed() const {
-    const rt::Json& data = member(*mState, "data");
     const int awaited = toInt(member(*mState, "turn"));
+    return roundsAgree(awaited) && pickedRounds(Side::Player1) == round() + awaited;
+}
+
+bool MatchView::isWellFormedQuickGame() const {
+    const bool isRecorded = !hasPlayer(Side::Player1) || pickedRounds(Side::Player1) == maxRounds();
+    return toInt(member(*mState, "turn")) == 1 && roundsAgree(1) && isRecorded;
+}
+
+bool MatchView::roundsAgree(int awaited) const {
+    const rt::Json& data = member(*mState, "data");
     if (!(data.is_object() || data.is_null()) || (awaited != 0 && awaited != 1))
         return false;
     if (maxRounds() < 1 || maxRounds() > MAX_ROUNDS || round() < 0 || round() > maxRounds() - awaited)
         return false;
-    return resolvedRounds() == round() && pickedRounds(Side::Player2) == round() &&
-           pickedRounds(Side::Player1) == round() + awaited;
+    return resolvedRounds() == round() && pickedRounds(Side::Player2) == round();
 }
 
 int MatchView::maxRounds() const {

@@ -39,6 +39,9 @@ public:
 
     /// The state is one that play could have led to, so a match can go on from it.
     [[nodiscard]] bool isWellFormed() const;
+    /// As isWellFormed(), for a quick game whose player2 is to pick (MatchState::startQuickGame): player1's recorded
+    /// picks cover every round, unless the recording holds no player1 at all.
+    [[nodiscard]] bool isWellFormedQuickGame() const;
 
     [[nodiscard]] int maxRounds() const;
     /// The number of rounds resolved so far.
@@ -66,6 +69,9 @@ public:
     [[nodiscard]] Kick kick(Side shooter, int roundIndex, int kickIndex) const;
 
 private:
+    /// The counters are in range, and the rounds resolved and player2's picks reach as far as `round`.
+    [[nodiscard]] bool roundsAgree(int awaited) const;
+
     const rt::Json* mState;
 };
 

@@ -26,6 +26,15 @@ std::shared_ptr<Row> makeRow(rt::Sprite* parent, rt::AssetManager* assets) {
     return std::make_shared<Row>(parent, assets);
 }
 
+/// Whether what came with a reply counted `served` is at least as new as what came with `latest`, which it then
+/// becomes. Replies can overtake each other, and an overtaken one would put back what was true before it.
+bool isLatest(std::int64_t served, std::int64_t& latest) {
+    if (served != 0 && served < latest)
+        return false;
+    latest = std::max(latest, served);
+    return true;
+}
+
 } // namespace
 
 ZarnChallenge& ZarnChallenge::getInstance() {
@@ -60,16 +69,18 @@ void ZarnChallenge::setGameData(GameData data) {
 
 void ZarnChallenge::setUserData(const Reply& reply) {
     UserData data = reply.userData();
-    // A reply that a later one overtook would put back coins and experience from before it.
-    const std::int64_t served = reply.served();
-    if (!data || (served != 0 && served < mUserDataServed))
+    if (!data || !isLatest(reply.served(), mUserDataServed))
         return;
-    mUserDataServed = std::max(mUserDataServed, served);
     mUserData = std::move(data);
     if (mFooterHudMenu && mFooterHudMenu->mDoUpdate) {
         mFooterHudMenu->updateCoins(mUserData.coins());
         mFooterHudMenu->updateXP(mUserData.xp());
     }
+}
+
+void ZarnChallenge::setRecordData(const Reply& reply) {
+    if (const std::optional<WinRecord> record = reply.record(); record && isLatest(reply.served(), mRecordServed))
+        mRecordData = *record;
 }
 
 double ZarnChallenge::soundVolume() const {

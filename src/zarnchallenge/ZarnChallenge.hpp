@@ -81,7 +81,8 @@ public:
     [[nodiscard]] const ChallengeList& challengeInfo() const { return mChallengeInfo; }
     void setChallengeInfo(ChallengeList list) { mChallengeInfo = std::move(list); }
     [[nodiscard]] const WinRecord& recordData() const { return mRecordData; }
-    void setRecordData(const WinRecord& record) { mRecordData = record; }
+    /// Takes the reply's win record, if it has one and no newer reply's has been taken.
+    void setRecordData(const Reply& reply);
     /// Empty until the server has sent them. An empty record never replaces one that is held.
     [[nodiscard]] const GameData& gameData() const { return mGameData; }
     void setGameData(GameData data);
@@ -336,6 +337,7 @@ private:
     GameData mGameData;
     UserData mUserData;
     std::int64_t mUserDataServed = 0; ///< `served` of the reply that gave `mUserData`
+    std::int64_t mRecordServed = 0;   ///< and of the one that gave `mRecordData`
     WinRecord mRecordData;
 };
 

@@ -42,6 +42,9 @@ public:
     /// Whether what the server sent is fit for a match. Only the game can tell.
     [[nodiscard]] virtual bool canPlayWith(const GameData& gameData) const = 0;
     [[nodiscard]] virtual bool canPlay(const ChallengeRecord& challenge) const = 0;
+    /// What a quick game plays of a recorded match: the recording as the local player's visit begins it. The
+    /// framework checks and keeps this in place of the recording.
+    [[nodiscard]] virtual ChallengeRecord prepareQuickGame(ChallengeRecord recording) const = 0;
 
 protected:
     ~ZarnChallengeGame() = default;

@@ -42,6 +42,9 @@ void ZarnChallenge::doGuestLogin() {
 
 void ZarnChallenge::doEmailLogin(const std::string& email) {
     UserInfo& user = mUser();
+    // A login that fails leaves the player as they were, name and address too: the next login would rename them at
+    // the server.
+    const UserInfo::Identity before = user.clone();
     if (!email.empty()) {
         user.setEmail(email);
         user.setName(email.substr(0, email.find('@')));
@@ -51,15 +54,14 @@ void ZarnChallenge::doEmailLogin(const std::string& email) {
         return;
     }
 
-    const std::string oldType = user.idType();
-    const std::string oldID = user.gameID();
     identifyUser(UserInfo::ID_EMAIL, user.email());
     if (mLoginMenu)
         mLoginMenu->displayConnecting();
 
-    const auto finish = [=, this] { finishLogin(oldType == UserInfo::ID_EMAIL ? std::string() : oldID); };
+    const auto finish = [=, this] { finishLogin(before.idType == UserInfo::ID_EMAIL ? std::string() : before.gameID); };
     const auto failed = [=, this](const std::string& /*message*/, bool confirmationSent = false) {
-        restoreUser(oldType, oldID);
+        mUser().copy(before);
+        restoreUser(before.idType, before.gameID);
         if (confirmationSent)
             showEmailConfirmation();
         else
@@ -121,7 +123,7 @@ void ZarnChallenge::loginComplete(const std::string& bytes, int /*id*/) {
         return;
     startPush();
     setUserData(reply);
-    setRecordData(reply.record());
+    setRecordData(reply);
 }
 
 } // namespace zarn

@@ -1,4 +1,5 @@
 #include "support/game/Fixtures.hpp"
+#include "support/game/MatchSteps.hpp"
 #include "zarnchallenge/ZarnChallenge.hpp"
 
 #include <gmock/gmock.h>
@@ -137,6 +138,40 @@ TEST_F(ChallengeScreen, ABadReplyShowsTheErrorPanelAndSpoilsNothing) {
     // After the failed quick game, a real challenge still has its played round.
     openChallenge(game, "active");
     EXPECT_NE(textsIn(game, "scores").at(0), NONE);
+}
+
+TEST_F(ChallengeScreen, AQuickGameIsCheckedAsItWillBePlayed) {
+    const rt::Json handedOut = RemotePlayer(game.wire().serverUrl(), "Alice", game.userID()).send("quickgame").json();
+    const auto recordingWhose = [&](const std::function<void(rt::Json & state)>& change) {
+        rt::Json reply = handedOut;
+        change(reply["games"][0]["state"]);
+        return reply.dump();
+    };
+
+    // The last round would have nothing to be played against.
+    game.wire().answer("quickgame",
+                       recordingWhose([](rt::Json& state) { state["data"]["player1"]["rounds"].erase(2); }));
+    game.tap("quickGame");
+    EXPECT_TRUE(game.shows(LOAD_ERROR));
+    game.tap("action=error");
+    expectList(game);
+
+    // The visit starts the recording from its first round, whatever its own match had reached.
+    game.wire().answer("quickgame", recordingWhose([](rt::Json& state) {
+                           state["round"] = 1;
+                           state["turn"] = 1;
+                           state["data"].erase("player2");
+                       }));
+    enterMatch(game, "quickGame");
+    customise(game);
+    for (int round = 1; round <= 3; ++round) {
+        playTurn(game);
+        skipReplay(game);
+        EXPECT_EQ(game.text("results/round"), round < 3 ? "Round: " + std::to_string(round) : "Game Over");
+        if (round < 3)
+            game.tap("action=endGame");
+    }
+    EXPECT_EQ(game.wire().sent("completequickgame").size(), 1U);
 }
 
 TEST_F(ChallengeScreen, SaysWhenThereIsNoRandomOpponent) {

@@ -80,6 +80,24 @@ TEST_P(Coins, OnlyAVideoThatIsRewardedPays) {
     EXPECT_THAT(game.wire().sent("playAdColony"), ElementsAre(Contains(Pair("coins", "25"))));
 }
 
+TEST_P(Coins, AVideoDuringAMatchKeepsTheCoinsCommittedToItsChoices) {
+    GameDriver game(phone());
+    game.enterAsGuest();
+    enterMatch(game, "quickGame");
+    customise(game, "Portugal", {"Shin Pads"});
+    const int committed = 60 + 20;
+    game.wait(0.6);
+    EXPECT_EQ(game.text("cointext"), std::to_string(STARTING_COINS - committed));
+
+    game.tap("freecoins");
+    game.wait(2);
+    EXPECT_EQ(game.text("cointext"), std::to_string(STARTING_COINS + 25 - committed));
+    playTurn(game);
+    game.wait(0.6);
+    EXPECT_EQ(game.text("cointext"), std::to_string(STARTING_COINS + 25 - committed));
+    EXPECT_EQ(coinsAtServer(game), STARTING_COINS + 25 - committed);
+}
+
 TEST_P(Coins, APhoneWithoutAStoreKeepsTheShopShut) {
     script().storeAvailable = false;
     GameDriver game(phone());

@@ -245,9 +245,16 @@ TEST(Login, AnEmailLoginTakesTheGuestOverAndResumesByItself) {
     });
 }
 
-TEST(Login, AnEmailLoginThatFailsSaysSoAndKeepsTheGuest) {
+TEST(Login, AnEmailLoginThatFailsSaysSoAndKeepsTheGuestAsTheyWere) {
     GameDriver game;
     const std::string guest = game.userID();
+    const zarn::UserInfo& user = game.controller().mUser();
+    const auto expectGuest = [&, idType = user.idType()] {
+        EXPECT_EQ(game.userID(), guest);
+        EXPECT_EQ(user.idType(), idType);
+        EXPECT_EQ(user.name(), "");
+        EXPECT_EQ(user.email(), "");
+    };
 
     enterEmail(game, "");
     EXPECT_TRUE(game.canTap("action=guest"));
@@ -259,15 +266,22 @@ TEST(Login, AnEmailLoginThatFailsSaysSoAndKeepsTheGuest) {
     game.wait(1.5);
     EXPECT_FALSE(game.shows("failed"));
     EXPECT_TRUE(game.canTap("action=guest"));
-    EXPECT_EQ(game.userID(), guest);
+    expectGuest();
 
     PlayerAccount::getInstance().setEmailCheck(
         [](const auto&) { return PlayerAccount::EmailVerdict::ConfirmationSent; });
     enterEmail(game, "ali@example.com");
     EXPECT_TRUE(game.shows("email confirmation"));
     EXPECT_TRUE(game.shows("connecting"));
-    EXPECT_EQ(game.userID(), guest);
+    expectGuest();
     EXPECT_TRUE(game.wire().sent("login").empty());
+
+    game.controller().showLogin();
+    game.enterAsGuest();
+    const auto logins = game.wire().sent("login");
+    ASSERT_EQ(logins.size(), 1);
+    EXPECT_THAT(logins[0].at("name"), MatchesRegex("Guest[0-9]+"));
+    EXPECT_EQ(logins[0].at("email"), "");
 }
 
 TEST(Login, AFailedLoginReplyStillLeadsToTheList) {

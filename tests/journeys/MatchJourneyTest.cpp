@@ -249,6 +249,45 @@ TEST(MatchJourney, ALevelUpBeforeTheLastReplayLetsTheMatchGoOn) {
     EXPECT_TRUE(game.shows("action=rematch"));
 }
 
+TEST(MatchJourney, TheProfileCountsAMatchAsSoonAsItEnds) {
+    GameDriver game;
+    game.enterAsGuest("Alice");
+    const auto expectProfile = [&](const char* wins, const char* losses) {
+        game.tap("action=profile");
+        EXPECT_THAT(game.texts(), testing::IsSupersetOf({wins, losses, "Ties: 0"}));
+        game.tap("action=back");
+    };
+    const auto closeAnyLevelUp = [&] {
+        if (game.shows("action=exit"))
+            closeLevelUp(game);
+    };
+
+    // Lost as player1 to a house player, at the end of the last replay.
+    openPicker(game);
+    enterMatch(game, "random");
+    customise(game);
+    for (int round = 1; round <= 3; ++round) {
+        playTurn(game, {"lcrlr", "LCRLR"});
+        game.tap("action=back");
+        enterMatch(game, "active");
+        skipReplay(game);
+        closeAnyLevelUp();
+        game.tap("action=endGame");
+    }
+    EXPECT_TRUE(game.shows("action=rematch"));
+    expectProfile("Wins: 0", "Losses: 1");
+
+    // Won as player2, by the turn that ends the match.
+    arrangeMatch(game, "Bob", Challenger::Rival, 5);
+    pullToRefresh(game);
+    enterMatch(game, "active");
+    playTurn(game, unbeatable(game, 2));
+    closeAnyLevelUp();
+    skipReplay(game);
+    game.tap("action=endGame");
+    expectProfile("Wins: 1", "Losses: 1");
+}
+
 TEST(MatchJourney, RoundsAndOutcomesArePostedToTheSocialNetwork) {
     GameDriver game({.device = "ios"});
     game.enterAsGuest("Alice");

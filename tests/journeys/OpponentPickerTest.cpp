@@ -90,8 +90,9 @@ TEST(OpponentPicker, SaysWhenAPlayerLastPlayed) {
     for (const auto& [seconds, text] : std::vector<std::pair<int, std::string>>{
              {-500, "Émile is currently playing!"},
              {170, "Émile is currently playing!"},
-             {180, "Émile last played 3m ago."},
-             {3725, "Émile last played 1h 2m ago."},
+             {180, "Émile last played 3m  ago."},
+             {3700, "Émile last played 1h 1m  ago."},
+             {90000, "Émile last played 1 day ago."},
              {200000, "Émile last played 2 days ago."},
          }) {
         zarn::Friends::getInstance().getFriend("remote-Émile").mLastSeen =

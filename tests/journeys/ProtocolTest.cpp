@@ -81,5 +81,27 @@ TEST(Protocol, OnlyAStateThatPlayCouldHaveLedToIsPlayed) {
         EXPECT_FALSE(canPlay(malformed)) << malformed;
 }
 
+TEST(Protocol, AQuickGameIsPlayedFromARecordingThatCoversEveryRound) {
+    GameDriver game;
+    game.controller().mIsQuickGame = true;
+    const auto canPlay = [&](const rt::Json& state) {
+        const zarn::ChallengeRecord recording = zarn::Reply(rt::Json{{"state", state}}.dump()).challenge();
+        return game.controller().checkPlayable(game.controller().gameClass()->prepareQuickGame(recording));
+    };
+    rt::Json finished = shootout::MatchState::newMatch(3);
+    for (int turn = 0; turn < 6; ++turn)
+        shootout::MatchState(finished).submit({}, {}, {});
+    rt::Json cutShort = finished;
+    cutShort["data"]["player1"]["rounds"].erase(2);
+    rt::Json tooLong = finished;
+    tooLong["maxrounds"] = 2;
+
+    EXPECT_TRUE(canPlay(finished));
+    EXPECT_TRUE(canPlay(shootout::MatchState::newMatch(3))) << "nobody recorded: the visit starts at the welcome";
+    EXPECT_FALSE(canPlay(cutShort));
+    EXPECT_FALSE(canPlay(tooLong));
+    EXPECT_FALSE(canPlay(R"({"maxrounds":2000000000})"_json));
+}
+
 } // namespace
 } // namespace support

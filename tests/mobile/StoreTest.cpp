@@ -81,17 +81,38 @@ TEST_F(Store, FailedQueriesAreOnlyLogged) {
     EXPECT_EQ(loads, 0);
 }
 
-TEST_F(Store, APurchaseIsCreditedOnceWheneverTheRunEnds) {
-    for (const double lifeSeconds : {0.0, 0.4, 0.8, 3.0}) {
-        start(DeviceKind::Android);
-        store->buyItem("coins_500");
-        wait(lifeSeconds);
-        start(DeviceKind::Android);
-        start(DeviceKind::Android);
-        EXPECT_THAT(std::exchange(credited, {}), ElementsAre("coins_500")) << lifeSeconds;
-        EXPECT_EQ(logged("consumed").size(), 1U) << lifeSeconds;
-        log.lines.clear();
+TEST_F(Store, APurchaseIsCreditedOnceWheneverTheRunEndsWithOrWithoutAnOrderId) {
+    for (const bool hasOrderId : {true, false}) {
+        script().ordersHaveIds = hasOrderId;
+        for (const double lifeSeconds : {0.0, 0.4, 0.8, 3.0}) {
+            SCOPED_TRACE(testing::Message() << "order id " << hasOrderId << ", run of " << lifeSeconds << " s");
+            start(DeviceKind::Android);
+            store->buyItem("coins_500");
+            wait(lifeSeconds);
+            start(DeviceKind::Android);
+            start(DeviceKind::Android);
+            EXPECT_THAT(std::exchange(credited, {}), ElementsAre("coins_500"));
+            EXPECT_EQ(logged("consumed").size(), 1U);
+            log.lines.clear();
+        }
     }
+}
+
+TEST_F(Store, EachPurchaseOfAnItemWithoutAnOrderIdIsCredited) {
+    script().ordersHaveIds = false;
+    start(DeviceKind::Android);
+    for (const Outcome outcome : {Outcome::Succeeds, Outcome::Cancelled, Outcome::Succeeds}) {
+        script().purchase = outcome;
+        store->buyItem("coins_500");
+        wait();
+    }
+    // Bought again, and the run ends before the game hears of it.
+    script().purchase = Outcome::Succeeds;
+    store->buyItem("coins_500");
+    start(DeviceKind::Android);
+    start(DeviceKind::Android);
+    EXPECT_THAT(credited, ElementsAre("coins_500", "coins_500", "coins_500"));
+    EXPECT_EQ(logged("consumed").size(), 3U);
 }
 
 TEST_F(Store, WhatCannotBeCreditedIsKeptUnlessItIsTheTestProduct) {

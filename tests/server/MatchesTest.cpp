@@ -51,10 +51,14 @@ TEST_F(Matches, RewardsFollowTheStoredResultOncePerPlayer) {
     EXPECT_EQ(late["userdata"]["coins"], START_COINS + WIN_COINS);
 
     const std::string drawn = playMatch(ann, 2, bob, 2);
-    EXPECT_EQ(bob.complete(drawn, 1)["userdata"]["coins"], START_COINS + WIN_COINS + DRAW_COINS);
-    ann.complete(drawn, 2);
-    EXPECT_EQ(ann.login()["record"], (Json{{"wins", 0}, {"losses", 1}, {"ties", 1}}));
-    EXPECT_EQ(bob.login()["record"], (Json{{"wins", 1}, {"losses", 0}, {"ties", 1}}));
+    const Json bobs = bob.complete(drawn, 1);
+    EXPECT_EQ(bobs["userdata"]["coins"], START_COINS + WIN_COINS + DRAW_COINS);
+    const Json bobsRecord{{"wins", 1}, {"losses", 0}, {"ties", 1}};
+    const Json annsRecord{{"wins", 0}, {"losses", 1}, {"ties", 1}};
+    EXPECT_EQ(bobs["record"], bobsRecord);
+    EXPECT_EQ(ann.complete(drawn, 2)["record"], annsRecord);
+    EXPECT_EQ(ann.login()["record"], annsRecord);
+    EXPECT_EQ(bob.login()["record"], bobsRecord);
 }
 
 TEST_F(Matches, SubmittingAStoredTurnAgainSucceedsAndChangesNothing) {
@@ -108,7 +112,9 @@ TEST_F(Matches, AQuickGameChargesAndPaysOnceAndLeavesTheRecordingAlone) {
         EXPECT_EQ(ann.call("updatechallengedata", turn)["userdata"]["coins"], START_COINS - 60);
     EXPECT_EQ(bob.call("updatechallengedata", turn)["status"], false) << "not his game";
 
-    EXPECT_EQ(ann.call("completequickgame", {{"win", "2"}})["coinGain"], WIN_COINS);
+    const Json won = ann.call("completequickgame", {{"win", "2"}});
+    EXPECT_EQ(won["coinGain"], WIN_COINS);
+    EXPECT_EQ(won["record"], (Json{{"wins", 1}, {"losses", 0}, {"ties", 0}}));
     EXPECT_EQ(ann.call("completequickgame", {{"win", "2"}})["status"], false);
     EXPECT_EQ(ann.coins(), START_COINS - 60 + WIN_COINS);
 

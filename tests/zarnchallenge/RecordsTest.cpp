@@ -27,7 +27,7 @@ TEST(Reply, MembersOfTheWrongKindReadAsMissing) {
                           "friends":{},"items":[null,3],"levels":"many","coinGain":1e99,
                           "challenges":{"active":[null,{"id":12,"state":"?","player1":[]}],"completed":3}})");
     EXPECT_FALSE(reply.userData());
-    EXPECT_EQ(reply.record().wins, 0);
+    EXPECT_FALSE(reply.record());
     EXPECT_FALSE(reply.quickGame());
     EXPECT_FALSE(reply.randomOpponent());
     ASSERT_EQ(reply.randomFriends().size(), 1);

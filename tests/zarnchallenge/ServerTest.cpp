@@ -106,5 +106,23 @@ TEST(Replies, OneThatALaterReplyOvertookDoesNotPutBackOlderUserData) {
     EXPECT_EQ(arrives(810, std::nullopt), 810) << "from a server that does not number its replies";
 }
 
+TEST(Replies, TheWinRecordIsThatOfTheLatestReplyThatHasOne) {
+    ZarnChallenge& controller = ZarnChallenge::getInstance();
+    const auto arrives = [&](std::optional<int> wins, std::int64_t served) {
+        rt::Json reply{{"status", true}, {"served", served}, {"userdata", {{"coins", 100}}}};
+        if (wins)
+            reply["record"] = {{"wins", *wins}, {"losses", 3}};
+        const Reply taken(rt::json::dump(reply));
+        controller.setUserData(taken);
+        controller.setRecordData(taken);
+        return controller.recordData().wins;
+    };
+    EXPECT_EQ(arrives(1, 11), 1);
+    EXPECT_EQ(controller.recordData().losses, 3);
+    EXPECT_EQ(arrives(std::nullopt, 14), 1) << "a reply without one leaves it";
+    EXPECT_EQ(arrives(2, 13), 2) << "newer than the record held, if not than the user data";
+    EXPECT_EQ(arrives(1, 12), 2) << "carried out before the one shown";
+}
+
 } // namespace
 } // namespace zarn

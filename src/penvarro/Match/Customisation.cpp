@@ -149,7 +149,7 @@ bool PenvarroGame::commitCoins(int cost) {
     if (left < 0 && cost > 0)
         return false;
     mPurchaseCosts = shootout::saturatingAdd(mPurchaseCosts, cost);
-    footer().updateCoins(shootout::saturate(left));
+    footer().holdCoins(mPurchaseCosts);
     return true;
 }
 

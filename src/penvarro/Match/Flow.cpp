@@ -32,6 +32,7 @@ void PenvarroGame::init() {
 void PenvarroGame::end() {
     rt::Clock::get().remove(this);
     mErrand = nullptr;
+    footer().holdCoins(0); // what was chosen and never sent goes with the match
     if (mState != STATE_INIT)
         clearPitch();
 }
@@ -42,8 +43,6 @@ void PenvarroGame::startGame() {
     buildScene();
     wearOwnLook();
 
-    if (mRecord.isQuickGame())
-        mRecord.edit().startQuickGame();
     // A later visit plays on with the team this match was entered with, though the player may have chosen another
     // since; that team sets the power bar's speed.
     if (const Side side = mRecord.localSide(); mRecord.state().hasPlayer(side))

@@ -73,6 +73,8 @@ void PenvarroGame::simulateAction(const std::string& actionString, bool doCosts)
 }
 
 void PenvarroGame::updateCallback(const std::string& /*response*/, int /*id*/) {
+    // The server has charged the choices now, and its user data say so.
+    footer().holdCoins(0);
     mGameMenu->hide({"loading", "trouble"});
     if (!mRecord.isQuickGame())
         reportRound();

@@ -52,8 +52,10 @@ bool chargeCoins(Call& call) {
     return true;
 }
 
+/// The end of a match changes the sender's win record, so the reply brings it too.
 Json withGains(const User& user, Reward reward) {
     Json reply = withUserData(user);
+    reply["record"] = user.winRecord();
     reply["coinGain"] = reward.coins;
     reply["xpGain"] = reward.xp;
     return reply;

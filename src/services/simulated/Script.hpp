@@ -29,6 +29,8 @@ struct Script {
     bool storeQueriesFail = false;
     std::set<std::string> unknownProducts;
     Outcome purchase = Outcome::Succeeds;
+    /// Android: purchases come with an order id. Some, such as test purchases, have none.
+    bool ordersHaveIds = true;
     /// Longer than an answer takes, so the inventory that is loaded after a purchase lists it again.
     double consumeSeconds = 1;
 

@@ -94,7 +94,9 @@ public:
             return;
         }
         // The money is taken now, whether or not the game lives to hear of it.
-        const Purchase bought{itemId, fmt::format("{}-{}", mPhone.uniqueText("order", 8), mPhone.count("orders"))};
+        const Purchase bought{itemId, script().ordersHaveIds
+                                          ? fmt::format("{}-{}", mPhone.uniqueText("order", 8), mPhone.count("orders"))
+                                          : std::string()};
         mOwned.push_back(bought);
         remember();
         later(this, [this, bought] { announce(PURCHASE_SUCCEEDED, {bought}); });

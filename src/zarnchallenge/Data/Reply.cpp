@@ -46,9 +46,12 @@ bool Reply::hasError() const {
     return error.is_structured() || rt::json::toBool(error);
 }
 
-WinRecord Reply::record() const {
-    const auto count = [&](std::string_view name) { return toInt(rt::json::member(member("record"), name)); };
-    return {.wins = count("wins"), .losses = count("losses"), .ties = count("ties")};
+std::optional<WinRecord> Reply::record() const {
+    const rt::Json& record = member("record");
+    if (!record.is_object())
+        return std::nullopt;
+    const auto count = [&](std::string_view name) { return toInt(rt::json::member(record, name)); };
+    return WinRecord{.wins = count("wins"), .losses = count("losses"), .ties = count("ties")};
 }
 
 ChallengeList Reply::challenges() const {

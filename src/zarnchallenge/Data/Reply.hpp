@@ -22,7 +22,8 @@ public:
     /// Where the server counts the command among those it carried out: a later one has a larger number. Replies
     /// can overtake each other on the way, so this tells which records are newer. 0 when the server does not count.
     [[nodiscard]] std::int64_t served() const { return rt::json::toInt64(member("served")); }
-    [[nodiscard]] WinRecord record() const;
+    /// Nothing when the reply has none.
+    [[nodiscard]] std::optional<WinRecord> record() const;
     [[nodiscard]] int coinGain() const { return integer("coinGain"); }
     [[nodiscard]] int xpGain() const { return integer("xpGain"); }
 

@@ -117,7 +117,9 @@ void ChallengeMenu::loadChallengeInfo() {
 
 void ChallengeMenu::getQuickGameCallback(const std::string& bytes, int /*id*/) {
     const Reply reply(bytes);
-    const ChallengeRecord game = reply.ok() ? reply.quickGame() : ChallengeRecord();
+    ChallengeRecord game = reply.ok() ? reply.quickGame() : ChallengeRecord();
+    if (const ZarnChallengeGame* played = controller().gameClass(); game && played)
+        game = played->prepareQuickGame(std::move(game));
     if (!accept(game))
         return;
     FriendInfo& opponent = Friends::getInstance().getFriend(game.player1().id);

@@ -68,12 +68,9 @@ void ChallengeMenu::fillScores(bool complete) {
 
     const ZarnChallenge& zarn = controller();
     auto* table = find("info/scores");
-    auto data = zarn.gameClass() ? zarn.gameClass()->getRoundData(isLoading()) : std::nullopt;
+    const auto data = zarn.gameClass() ? zarn.gameClass()->getRoundData(isLoading()) : std::nullopt;
     if (!table || !data)
         return;
-    // A quick game starts from nothing, whatever the recording ended with.
-    if (zarn.mIsQuickGame)
-        data = RoundData{.maxRounds = data->maxRounds, .rounds = {}};
 
     const bool hidesNewest = !complete && zarn.gameChallengeData().turn() == 0;
     double sum1 = 0;

@@ -84,7 +84,13 @@ const std::vector<LevelInfo>& FooterHudMenu::getLevelInfo() const {
 }
 
 void FooterHudMenu::updateCoins(int coins) {
-    rt::Clock::get().tween(*this, COUNT_SECONDS).field(&FooterHudMenu::mCoinValue, coins);
+    const double shown = std::int64_t{coins} - mHeldCoins;
+    rt::Clock::get().tween(*this, COUNT_SECONDS).field(&FooterHudMenu::mCoinValue, shown);
+}
+
+void FooterHudMenu::holdCoins(int coins) {
+    mHeldCoins = coins;
+    updateCoins(controller().userData().coins());
 }
 
 void FooterHudMenu::updateXP(int xp) {

@@ -26,8 +26,11 @@ public:
 
     /// Lowest level first; empty without game data.
     [[nodiscard]] const std::vector<LevelInfo>& getLevelInfo() const;
-    /// The counters run to their new values.
+    /// The counters run to their new values. The coins counter leaves out the coins held.
     void updateCoins(int coins);
+    /// Coins that a match has committed to choices not yet sent to the server, which has still to charge them. The
+    /// counter runs to the user data's coins less these, and so does every update until they are released with 0.
+    void holdCoins(int coins);
     /// Crossing a threshold opens the level-up panel and asks for its reward.
     void updateXP(int xp);
     void coinGainCallback(const std::string& bytes, int id);
@@ -42,6 +45,7 @@ private:
     void drawXpStrip();
 
     double mCoinValue = 0;
+    int mHeldCoins = 0;
     double mXpValue = 0;
     std::optional<double> mLastXpValue; // as drawn; nothing when the strip needs drawing
     int mLastXp = 0;

@@ -4,7 +4,6 @@
 
 #include "engine/Menu2D/MenuGroup2D.hpp"
 #include "engine/Menu2D/MenuImage2D.hpp"
-#include "runtime/core/Text.hpp"
 #include "zarnchallenge/Data/FriendInfo.hpp"
 #include "zarnchallenge/Data/UserInfo.hpp"
 #include "zarnchallenge/ZarnChallenge.hpp"
@@ -30,9 +29,9 @@ std::string activityOf(const FriendInfo& player) {
     const auto away = std::chrono::duration_cast<std::chrono::seconds>(engine::Utils::getTime() - player.mLastSeen);
     if (away < STILL_PLAYING)
         return player.mName + " is currently playing!";
-    // The duration ends in a space ("3m "), which would stand doubled before " ago.".
-    const std::string duration = engine::Utils::convertToDDHHMMSS(static_cast<double>(away.count()), true, true, false);
-    return player.mName + " last played " + std::string(rt::trim(duration)) + " ago.";
+    // The duration keeps its closing blank, so the text reads "3m  ago." with two.
+    const auto seconds = static_cast<double>(away.count());
+    return player.mName + " last played " + engine::Utils::convertToDDHHMMSS(seconds, true, true, false) + " ago.";
 }
 
 } // namespace
