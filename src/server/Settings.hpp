@@ -17,6 +17,10 @@ struct Settings {
     /// ":memory:" gives a database that goes with the server.
     std::filesystem::path database = ":memory:";
 
+    /// The most of the file that SQLite keeps in memory, in KiB. Empty keeps the server's own bound, with room for the
+    /// indexes of some 100,000 players.
+    std::optional<int> cacheKilobytes;
+
     /// Holds catalogue.json and www/. Empty means "server" in the packaged data folder.
     std::filesystem::path folder;
 

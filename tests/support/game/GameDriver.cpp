@@ -48,8 +48,9 @@ GameDriver::GameDriver(const Launch& launch)
     rt::Random::get().seed(launch.seed ^ std::hash<std::string>()(launch.profile));
 
     std::string error;
-    mProgram->server =
-        server::GameServer::start({.database = app::Application::databaseFile(data), .seed = launch.seed}, error);
+    server::Settings settings = app::Application::embeddedServer(data);
+    settings.seed = launch.seed;
+    mProgram->server = server::GameServer::start(settings, error);
     if (!mProgram->server)
         abandonTest(error);
     mProgram->wire = std::make_unique<ServerWire>(mProgram->server->url());
