@@ -31,8 +31,9 @@ TEST(DatabaseCache, StaysWithinTheBoundThatTheServerIsGiven) {
     for (int player = 0; player < PLAYERS; ++player) {
         Client client{"", "player-" + std::to_string(player)};
         ASSERT_EQ(Json::parse(service->answer(client.query("gainCoins", {{"coins", "5"}}), "").body)["status"], true);
-        if (player % BATCH == BATCH - 1)
+        if (player % BATCH == BATCH - 1) {
             ASSERT_TRUE(service->settle());
+        }
     }
     // Its statements and the schema take a little more.
     EXPECT_LT(sqlite3_memory_used() - before, 2 * BOUND_KILOBYTES * 1024);
