@@ -35,7 +35,7 @@ std::variant<std::unique_ptr<Application>, std::string> Application::prepare(con
         deployment.serverHost = options.server;
     if (deployment.serverHost.empty()) {
         std::string error;
-        server = server::GameServer::start(embeddedServer(options.data), error);
+        server = server::GameServer::start({.database = databaseFile(options.data)}, error);
         if (!server)
             return error;
         deployment.serverHost = server->url();
@@ -52,11 +52,6 @@ std::variant<std::unique_ptr<Application>, std::string> Application::prepare(con
 
 std::filesystem::path Application::databaseFile(const std::filesystem::path& dataFolder) {
     return dataFolder / "penvarro.db";
-}
-
-server::Settings Application::embeddedServer(const std::filesystem::path& dataFolder) {
-    constexpr int CACHE_KILOBYTES = 2048;
-    return {.database = databaseFile(dataFolder), .cacheKilobytes = CACHE_KILOBYTES};
 }
 
 Application::~Application() {

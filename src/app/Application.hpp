@@ -15,9 +15,6 @@ public:
     [[nodiscard]] static std::variant<std::unique_ptr<Application>, std::string> prepare(const Options& options);
     /// The embedded server's file.
     [[nodiscard]] static std::filesystem::path databaseFile(const std::filesystem::path& dataFolder);
-    /// What the embedded server starts with: that file, and a database cache for one player's matches, not for a
-    /// server's crowd.
-    [[nodiscard]] static server::Settings embeddedServer(const std::filesystem::path& dataFolder);
 
     /// The server is null when the game plays on another.
     explicit Application(std::unique_ptr<server::GameServer> server) : mServer(std::move(server)) {}

@@ -48,9 +48,8 @@ GameDriver::GameDriver(const Launch& launch)
     rt::Random::get().seed(launch.seed ^ std::hash<std::string>()(launch.profile));
 
     std::string error;
-    server::Settings settings = app::Application::embeddedServer(data);
-    settings.seed = launch.seed;
-    mProgram->server = server::GameServer::start(settings, error);
+    mProgram->server =
+        server::GameServer::start({.database = app::Application::databaseFile(data), .seed = launch.seed}, error);
     if (!mProgram->server)
         abandonTest(error);
     mProgram->wire = std::make_unique<ServerWire>(mProgram->server->url());
