@@ -61,7 +61,7 @@ void GameFrames(benchmark::State& state) {
 
 void GameMemory(benchmark::State& state) {
     measure(state, "memory",
-            {{"growth from 5 to 50 quick games, beyond the reply cache", "MB", 0,
+            {{"growth from 5 to 50 quick games, beyond the reply and database caches", "MB", 0,
               [](const Figures& f) { return at(f, "growth_beyond_cache_MB"); }}});
 }
 

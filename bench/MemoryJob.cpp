@@ -1,6 +1,6 @@
-// Memory after 5 quick games and after 50: apart from the replies that the request queue keeps for the whole run,
-// nothing should grow. The embedded server's database cache, which fills up to its bound as the database grows, and the
-// test driver's notes of every request grow too, and are taken off.
+// Memory after 5 quick games and after 50: apart from two caches that fill up to their bounds, nothing should grow. The
+// request queue keeps the latest replies, up to a megabyte; the server's database cache follows the file up to its own
+// bound. The game talks to its server directly, so no note that the test driver keeps of a request is counted.
 #include "Jobs.hpp"
 #include "engine/Network/RequestQueue.hpp"
 #include "support/game/Fixtures.hpp"
@@ -42,7 +42,7 @@ double cacheMegabytes() {
 } // namespace
 
 Figures quickGameMemory() {
-    support::GameDriver game({.width = 1366, .height = 768});
+    support::GameDriver game({.width = 1366, .height = 768, .direct = true});
     game.enterAsGuest("Alice");
     Figures figures;
     for (int played = 1; played <= MANY_GAMES; ++played) {
@@ -52,20 +52,18 @@ Figures quickGameMemory() {
         if (played == FEW_GAMES) {
             figures["after_5_MB"] = memoryMegabytes("VmRSS");
             figures["heap_after_5_MB"] = heapMegabytes();
-            figures["driver_notes_after_5_MB"] = static_cast<double>(game.wire().notedBytes()) / BYTES_PER_MB;
             figures["database_after_5_MB"] = static_cast<double>(sqlite3_memory_used()) / BYTES_PER_MB;
             figures["cache_after_5_MB"] = cacheMegabytes();
         }
     }
     figures["after_50_MB"] = memoryMegabytes("VmRSS");
     figures["heap_after_50_MB"] = heapMegabytes();
-    figures["driver_notes_after_50_MB"] = static_cast<double>(game.wire().notedBytes()) / BYTES_PER_MB;
     figures["database_after_50_MB"] = static_cast<double>(sqlite3_memory_used()) / BYTES_PER_MB;
     figures["cache_after_50_MB"] = cacheMegabytes();
     const auto growth = [&](const std::string& what) {
         return figures[what + "_after_50_MB"] - figures[what + "_after_5_MB"];
     };
-    figures["growth_beyond_cache_MB"] = growth("heap") - growth("cache") - growth("driver_notes") - growth("database");
+    figures["growth_beyond_cache_MB"] = growth("heap") - growth("cache") - growth("database");
     return figures;
 }
 

@@ -53,7 +53,8 @@ class Population {
 public:
     explicit Population(int users) : mUsers(users) {
         std::string error;
-        mService = server::Service::open({.database = mFolder / "server.db"}, {}, error);
+        mService = server::Service::open(
+            {.database = mFolder / "server.db", .cacheKilobytes = server::Settings::CROWD_CACHE_KILOBYTES}, {}, error);
         const std::vector<Json> states = statesOfAMatch();
 
         SQLite::Database database((mFolder / "server.db").string(), SQLite::OPEN_READWRITE);
@@ -146,7 +147,8 @@ void serverStoresTurns(benchmark::State& state) {
     const support::TempFolder folder;
     BareCommits bare(folder / "bare.db");
     std::string error;
-    const auto gameServer = server::GameServer::start({.database = folder / "server.db"}, error);
+    const auto gameServer = server::GameServer::start(
+        {.database = folder / "server.db", .cacheKilobytes = server::Settings::CROWD_CACHE_KILOBYTES}, error);
     std::vector<Client> clients;
     for (std::size_t player = 0; player < 2 * PAIRS; ++player)
         clients.emplace_back(gameServer->endpoint(), fmt::format("user-{}", player)).login();

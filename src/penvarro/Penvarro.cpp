@@ -43,6 +43,11 @@ std::shared_ptr<rt::Image> Penvarro::makeLoadingImage(rt::TexturePtr picture) {
 void Penvarro::init() {
     mLoadingBackground = makeLoadingImage(zarn::embeddedTexture("loading"));
     addChild(mLoadingBackground);
+    // The quarter of a second before the root is the loading picture's alone; the workers read the framework's
+    // files meanwhile, so that the bar has less to wait for.
+    mAssets = std::make_shared<rt::AssetManager>();
+    GameAssets::loadZarnAssets(*mAssets);
+    mAssets->preload();
     rt::Clock::get().after(STARTUP_DELAY_SECONDS, this, &Penvarro::startup);
 }
 
@@ -55,12 +60,9 @@ void Penvarro::onRootCreated() {
     if (rt::toLower(mStage->driverInfo()).find("software") != std::string::npos)
         mStage->setFrameRate(SOFTWARE_FRAME_RATE);
 
-    auto assets = std::make_shared<rt::AssetManager>();
-    GameAssets::loadZarnAssets(*assets);
-
     const auto background = std::exchange(mLoadingBackground, nullptr);
     background->removeFromParent();
-    mApp->start(background->texture(), std::move(assets), mStage->stageWidth(), mStage->stageHeight());
+    mApp->start(background->texture(), std::exchange(mAssets, nullptr), mStage->stageWidth(), mStage->stageHeight());
     mApp->showLoadingBar();
 }
 

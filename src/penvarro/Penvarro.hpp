@@ -1,9 +1,13 @@
 // The entry object. Put on a stage, it shows the loading picture, and a moment later makes the game's root and hands
-// it that picture and the assets to load.
+// it that picture and the assets to load. Those are read and decoded from the start, while the picture shows.
 #pragma once
 
 #include "runtime/display/Image.hpp"
 #include "runtime/display/Stage.hpp"
+
+namespace rt {
+class AssetManager;
+}
 
 namespace penvarro {
 
@@ -28,6 +32,8 @@ private:
     void onRootCreated();
 
     std::shared_ptr<rt::Image> mLoadingBackground;
+    /// The framework's folders, loading ahead of the root that reports on them.
+    std::shared_ptr<rt::AssetManager> mAssets;
 };
 
 } // namespace penvarro

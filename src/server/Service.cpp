@@ -44,6 +44,7 @@ std::unique_ptr<Service> Service::open(const Settings& settings, std::vector<std
     try {
         auto world = std::make_unique<World>(settings.database, std::move(*catalogue),
                                              settings.seed ? *settings.seed : rt::Random().next());
+        world->database.runScript(fmt::format("PRAGMA cache_size = -{}", settings.cacheKilobytes));
         if (world->prepare())
             return std::make_unique<Service>(std::move(world), settings, std::move(dailyPaths));
     } catch (const std::exception& failure) {

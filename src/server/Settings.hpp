@@ -17,6 +17,13 @@ struct Settings {
     /// ":memory:" gives a database that goes with the server.
     std::filesystem::path database = ":memory:";
 
+    /// Of the file in memory, in KiB: enough for one player's matches, as in the server inside the game.
+    static constexpr int PLAYER_CACHE_KILOBYTES = 2048;
+    /// Room for the indexes of some 100,000 players, for a server of its own.
+    static constexpr int CROWD_CACHE_KILOBYTES = 24'000;
+    /// The most of the file that SQLite keeps in memory, in KiB.
+    int cacheKilobytes = PLAYER_CACHE_KILOBYTES;
+
     /// Holds catalogue.json and www/. Empty means "server" in the packaged data folder.
     std::filesystem::path folder;
 

@@ -45,7 +45,7 @@ int fail(const std::string& reason) {
 
 // Errors come back as values. An exception that reaches this far is a fault, and is left to terminate with its stack.
 int main(int argc, char** argv) { // NOLINT(bugprone-exception-escape)
-    server::Settings settings;
+    server::Settings settings{.cacheKilobytes = server::Settings::CROWD_CACHE_KILOBYTES};
     std::string address = "127.0.0.1:8642";
     std::string database = "penvarro-server.db";
 

@@ -1,6 +1,9 @@
 // The entry object's first moments, before the framework takes over.
 #include "penvarro/Penvarro.hpp"
+#include "penvarro/PenvarroSprite.hpp"
+#include "runtime/assets/AssetManager.hpp"
 #include "runtime/core/Clock.hpp"
+#include "runtime/window/Runtime.hpp"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +32,19 @@ INSTANTIATE_TEST_SUITE_P(, Startup,
                          testing::Values(Driver{"opengl, llvmpipe (LLVM 15.0.6, 256 bits), software rendering", 30},
                                          Driver{"OpenGL, SoftWare Rasterizer", 30},
                                          Driver{"opengl, Mesa Intel(R) UHD Graphics 620", 60}));
+
+TEST(StartupLoading, ReadsTheFrameworksFilesWhileTheLoadingPictureShows) {
+    rt::Stage stage(1024, 768, "opengl");
+    stage.makeChild<Penvarro>(stage);
+    ASSERT_TRUE(rt::finishBackgroundWork());
+    EXPECT_EQ(Penvarro::mApp, nullptr);
+
+    rt::Clock::get().advance(0.3);
+    ASSERT_NE(Penvarro::mApp, nullptr);
+    // Nothing has been handed over since the root was made, and yet its menus and sounds are there.
+    EXPECT_TRUE(Penvarro::mApp->mAssetManager->getXml("LoginMenu_landscape"));
+    EXPECT_TRUE(Penvarro::mApp->mAssetManager->getSound("music"));
+}
 
 struct Screen {
     int height;

@@ -7,6 +7,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace server {
 namespace {
@@ -15,6 +16,28 @@ using rt::Json;
 using support::Client;
 
 constexpr int START_COINS = 250;
+
+TEST(DatabaseCache, StaysWithinTheBoundThatTheServerIsGiven) {
+    // Some 10 MB of players and replies, far beyond the bound, and far within the server's own.
+    constexpr int PLAYERS = 20'000;
+    constexpr int BATCH = 1'000;
+    constexpr int BOUND_KILOBYTES = 512;
+    const support::TempFolder folder;
+    std::string error;
+    const auto service =
+        Service::open({.database = folder / "server.db", .cacheKilobytes = BOUND_KILOBYTES, .seed = 1}, {}, error);
+    ASSERT_TRUE(service) << error;
+    const std::int64_t before = sqlite3_memory_used();
+    for (int player = 0; player < PLAYERS; ++player) {
+        Client client{"", "player-" + std::to_string(player)};
+        ASSERT_EQ(Json::parse(service->answer(client.query("gainCoins", {{"coins", "5"}}), "").body)["status"], true);
+        if (player % BATCH == BATCH - 1) {
+            ASSERT_TRUE(service->settle());
+        }
+    }
+    // Its statements and the schema take a little more.
+    EXPECT_LT(sqlite3_memory_used() - before, 2 * BOUND_KILOBYTES * 1024);
+}
 
 class Batches : public testing::Test {
 protected:

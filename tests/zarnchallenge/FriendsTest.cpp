@@ -8,6 +8,7 @@
 #include "zarnchallenge/Data/UserInfo.hpp"
 
 #include <gmock/gmock.h>
+#include <malloc.h>
 
 #include <atomic>
 
@@ -62,14 +63,14 @@ protected:
 
     Pictures() { FriendInfo::setPictureHosts(web.url(), web.url("/graph")); }
 
-    static std::string tallGreenPicture() {
+    static std::string greenPicture(int width, int height) {
         const support::TempFolder folder;
-        EXPECT_TRUE(rt::Bitmap(50, 100, GREEN).savePng(folder / "picture.png"));
+        EXPECT_TRUE(rt::Bitmap(width, height, GREEN).savePng(folder / "picture.png"));
         return rt::readFile(folder / "picture.png").value_or("");
     }
 
     support::TestStage screen{100, 100};
-    const std::string png = tallGreenPicture();
+    std::string png = greenPicture(50, 100); ///< set before the first request
     std::atomic<bool> isWebUp = true;
     support::WebServer web{[this](const std::string& target) -> support::WebServer::Reply {
         if (target.starts_with("/graph") || !isWebUp)
@@ -123,6 +124,29 @@ TEST_F(Pictures, PlayersWithTheSamePictureShareOneTexture) {
     ASSERT_TRUE(first.smallTexture());
     EXPECT_EQ(first.smallTexture(), second.smallTexture());
     EXPECT_EQ(first.smallTexture()->width(), 80);
+}
+
+TEST_F(Pictures, OpponentsWithTheDefaultPictureKeepOneSourceBetweenThem) {
+    const auto meet = [](const std::string& prefix, int count) {
+        for (int each = 0; each < count; ++each)
+            EXPECT_FALSE(Friends::getInstance().getFriend(prefix + std::to_string(each)).largeTexture());
+        ASSERT_TRUE(rt::finishBackgroundWork());
+    };
+    constexpr int SIDE = 400;
+    constexpr int LATER = 20;
+    png = greenPicture(SIDE, SIDE);
+    meet("first-", 1);
+    const std::size_t before = mallinfo2().uordblks;
+    meet("later-", LATER);
+    // Each record and its request take a little, and the threads of the test's web server more; a source of its own
+    // would take 640 kB.
+    EXPECT_LT(mallinfo2().uordblks - before, std::size_t{SIDE * SIDE * 4});
+
+    FriendInfo& last = Friends::getInstance().getFriend("later-" + std::to_string(LATER - 1));
+    last.clearLargeTexture();
+    ASSERT_TRUE(last.largeTexture());
+    EXPECT_EQ(last.largeTexture()->width(), 160);
+    EXPECT_EQ(web.requests().size(), std::size_t{LATER + 1});
 }
 
 TEST_F(Pictures, TheSocialNetworkIsNotAskedUnlessTheDeploymentNamesIt) {

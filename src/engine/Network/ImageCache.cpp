@@ -2,6 +2,13 @@
 
 namespace engine {
 
+namespace {
+
+// Each entry is a node of its table, with its hash and a link, a slot of the table's array, and its place in the order.
+constexpr std::size_t PER_ENTRY = 3 * sizeof(void*);
+
+} // namespace
+
 const rt::Bitmap* ImageCache::findImage(const std::string& name) const {
     const auto found = mImages.find(name);
     return found != mImages.end() ? &found->second : nullptr;
@@ -13,23 +20,31 @@ std::optional<std::string> ImageCache::findData(const std::string& name) const {
 }
 
 void ImageCache::addImage(const std::string& name, rt::Bitmap image) {
-    mImages.emplace(name, std::move(image));
+    const std::size_t pixelBytes = image.pixels().size() * sizeof(std::uint32_t);
+    if (mImages.emplace(name, std::move(image)).second)
+        store(name, true, sizeof(std::pair<const std::string, rt::Bitmap>) + pixelBytes);
 }
 
 void ImageCache::addImage(const std::string& name, std::string bytes) {
-    mData.emplace(name, std::move(bytes));
+    const std::size_t dataBytes = bytes.capacity();
+    if (mData.emplace(name, std::move(bytes)).second)
+        store(name, false, sizeof(std::pair<const std::string, std::string>) + dataBytes);
 }
 
-std::size_t ImageCache::bytes() const {
-    // Each entry is a node of the table, with its hash and a link, and a slot of the table's array.
-    constexpr std::size_t PER_ENTRY = 3 * sizeof(void*);
-    std::size_t total = 0;
-    for (const auto& [name, image] : mImages)
-        total += sizeof(std::pair<const std::string, rt::Bitmap>) + PER_ENTRY + name.capacity() +
-                 image.pixels().size() * sizeof(std::uint32_t);
-    for (const auto& [name, data] : mData)
-        total += sizeof(std::pair<const std::string, std::string>) + PER_ENTRY + name.capacity() + data.capacity();
-    return total;
+void ImageCache::store(const std::string& name, bool isImage, std::size_t bytes) {
+    // The key is held twice: by its table and by the order.
+    const std::size_t total = bytes + PER_ENTRY + sizeof(Stored) + 2 * name.capacity();
+    mOrder.push_back({name, isImage, total});
+    mBytes += total;
+    while (mBytes > mMostBytes && mOrder.size() > 1) {
+        const Stored& oldest = mOrder.front();
+        if (oldest.isImage)
+            mImages.erase(oldest.name);
+        else
+            mData.erase(oldest.name);
+        mBytes -= oldest.bytes;
+        mOrder.pop_front();
+    }
 }
 
 } // namespace engine

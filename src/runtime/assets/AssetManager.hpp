@@ -41,6 +41,9 @@ public:
     /// Starts loading what is queued; several loads may be under way. Reports arrive between frames, rise, and end
     /// with exactly one of 1, when everything can be looked up.
     void loadQueue(ProgressCallback onProgress);
+    /// Starts reading and decoding what is queued before anyone waits for it. The next loadQueue() reports on it,
+    /// from what has arrived so far, together with what was queued since.
+    void preload();
 
     /// Look-ups give null for an unknown name. Textures are found inside atlases too.
     [[nodiscard]] TexturePtr getTexture(std::string_view name) const;
@@ -81,12 +84,15 @@ private:
     [[nodiscard]] std::shared_ptr<const T> find(Shelf<T> Library::*shelf, std::string_view name) const;
     void start(const Source& source, const std::shared_ptr<Load>& load);
     void arrived(AssetFile file, Load& load);
+    /// Tells the load's listener how far it has come, once for each rise.
+    static void report(Load& load);
     void shelve(const std::vector<AssetFile>& files);
     /// Returns the picture that an atlas or a font took for its page.
     const AssetFile* shelveXml(const AssetFile& file, const std::vector<AssetFile>& files);
 
     bool mVerbose = true;
     std::vector<Source> mQueue;
+    std::shared_ptr<Load> mPreloading; ///< until loadQueue() takes it on
     Library mPackaged;
     Library mAdded;
 };

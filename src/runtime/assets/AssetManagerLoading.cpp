@@ -46,7 +46,8 @@ const AssetFile* findPage(const std::vector<AssetFile>& files, const AssetFile& 
 struct AssetManager::Load {
     std::size_t expected = 0;
     std::vector<AssetFile> files;
-    ProgressCallback onProgress;
+    ProgressCallback onProgress; ///< empty while preloading
+    std::size_t reported = 0;    ///< of the files
 };
 
 void AssetManager::enqueue(const std::filesystem::path& path) {
@@ -71,9 +72,28 @@ void AssetManager::enqueueUrl(std::string url) {
         log::warning("Not loading {}: it is not an http or https address", url);
 }
 
+void AssetManager::preload() {
+    if (mPreloading || mQueue.empty())
+        return;
+    mPreloading = std::make_shared<Load>(Load{mQueue.size(), {}, {}});
+    for (const Source& source : std::exchange(mQueue, {}))
+        start(source, mPreloading);
+}
+
 void AssetManager::loadQueue(ProgressCallback onProgress) {
     if (!onProgress)
         onProgress = [](double) {};
+    // A preload takes in what was queued since, unless it has finished: then that is a load of its own.
+    if (auto preloaded = std::exchange(mPreloading, nullptr);
+        preloaded && (mQueue.empty() || preloaded->files.size() < preloaded->expected)) {
+        preloaded->expected += mQueue.size();
+        preloaded->onProgress = std::move(onProgress);
+        for (const Source& source : std::exchange(mQueue, {}))
+            start(source, preloaded);
+        // What arrived before anyone listened is told between frames, like the rest.
+        Workers::get().run([] { return 0; }, tied(this, [preloaded](int) { report(*preloaded); }));
+        return;
+    }
     if (mQueue.empty()) {
         Workers::get().run([] { return 1.0; }, tied(this, std::move(onProgress)));
         return;
@@ -105,6 +125,13 @@ void AssetManager::arrived(AssetFile file, Load& load) {
     load.files.push_back(std::move(file));
     if (load.files.size() == load.expected)
         shelve(load.files);
+    report(load);
+}
+
+void AssetManager::report(Load& load) {
+    if (!load.onProgress || load.reported == load.files.size())
+        return;
+    load.reported = load.files.size();
     load.onProgress(static_cast<double>(load.files.size()) / static_cast<double>(load.expected));
 }
 

@@ -12,11 +12,12 @@ namespace rt {
 class Sound;
 using SoundPtr = std::shared_ptr<const Sound>;
 
-/// Stereo, 16 bits, left and right interleaved.
+/// Mono, 16 bits, as the device is opened: every sound of the game is mono, and a stereo file is mixed down rather than
+/// have the music take twice its memory.
 class Sound {
 public:
     static constexpr int FRAMES_PER_SECOND = 44100;
-    static constexpr int CHANNELS = 2;
+    static constexpr int CHANNELS = 1;
 
     explicit Sound(std::vector<std::int16_t> samples) : mSamples(std::move(samples)) {}
 

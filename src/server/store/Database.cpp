@@ -29,8 +29,6 @@ Database::Database(const std::filesystem::path& file)
         std::this_thread::sleep_for(std::chrono::milliseconds(WAL_RETRY_MS));
     mConnection.exec(USE_WAL);
     mConnection.exec("PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
-    // In KiB: room for the indexes of some 100,000 players.
-    mConnection.exec("PRAGMA cache_size = -24000");
 }
 
 SQLite::Statement& Database::prepared(const char* sql) {

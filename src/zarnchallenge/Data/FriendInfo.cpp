@@ -36,6 +36,15 @@ rt::TexturePtr& sharedTexture(int size, const std::string& origin) {
     return textures[fmt::format("{} {}", size, origin)];
 }
 
+/// And one source: the first one decoded from that place.
+std::shared_ptr<const rt::Bitmap> sharedSource(int size, const std::string& origin, rt::Bitmap loaded) {
+    static std::unordered_map<std::string, std::shared_ptr<const rt::Bitmap>> sources;
+    auto& source = sources[fmt::format("{} {}", size, origin)];
+    if (!source)
+        source = std::make_shared<const rt::Bitmap>(std::move(loaded));
+    return source;
+}
+
 std::string_view sourceOf(std::string_view id) {
     if (id.find('@') != std::string_view::npos)
         return FriendInfo::FRIEND_TYPE_EMAIL;
@@ -71,8 +80,8 @@ void FriendInfo::load(Picture& picture, int size) {
     if (picture.isRequested)
         return;
     if (mID == TEST_USER_ID) {
-        picture.source = (ZarnChallenge::getInstance().*picture.kind.gameIcon)();
         picture.origin = ORIGIN_GAME_ICON;
+        picture.source = sharedSource(size, picture.origin, (ZarnChallenge::getInstance().*picture.kind.gameIcon)());
         makeTexture(picture);
         return;
     }
@@ -89,7 +98,7 @@ void FriendInfo::load(Picture& picture, int size) {
     rt::loadPicture(mURL,
                     rt::tied(this, [this, &picture, size, isSocial, url = mURL](std::optional<rt::Bitmap> loaded) {
                         if (loaded) {
-                            picture.source = std::move(loaded);
+                            picture.source = sharedSource(size, url, std::move(*loaded));
                             picture.origin = url;
                             makeTexture(picture);
                             return;

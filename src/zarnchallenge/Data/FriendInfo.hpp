@@ -58,7 +58,8 @@ private:
     struct PictureKind;
     struct Picture {
         const PictureKind& kind;
-        std::optional<rt::Bitmap> source;
+        /// Shared by every record whose picture came from the same place.
+        std::shared_ptr<const rt::Bitmap> source;
         std::string origin; ///< the address of the source, or where else it came from; empty when unknown
         rt::TexturePtr texture;
         bool isRequested = false;

@@ -1,5 +1,6 @@
 #include "engine/Network/ResourceLoader.hpp"
 
+#include "engine/Network/RequestQueue.hpp"
 #include "runtime/core/Clock.hpp"
 #include "runtime/core/Files.hpp"
 #include "runtime/net/HttpClient.hpp"
@@ -19,6 +20,8 @@ using testing::SizeIs;
 
 class RequestQueueTest : public testing::Test {
 protected:
+    static constexpr std::size_t LARGE_REPLY_BYTES = 100'000;
+
     RequestQueueTest() {
         const support::TempFolder folder;
         EXPECT_TRUE(rt::Bitmap(3, 2, 0xFF102030).savePng(folder / "picture"));
@@ -41,6 +44,8 @@ protected:
     std::string mPicture;
     std::atomic<int> mStatus = 200;
     support::WebServer mServer{[this](const std::string& target) {
+        if (target.starts_with("/large/"))
+            return support::WebServer::Reply{mStatus, std::string(LARGE_REPLY_BYTES, 'x')};
         return support::WebServer::Reply{mStatus, target == "/picture" ? mPicture : target};
     }};
     std::vector<std::string> mAnswers;
@@ -53,6 +58,24 @@ TEST_F(RequestQueueTest, MergesIdenticalRequestsAndAnswersLaterOnesAtOnce) {
     get("/a", 4);
     EXPECT_THAT(mAnswers, ElementsAre("/a 1", "/a 2", "/a 3", "/a 4"));
     EXPECT_THAT(mServer.requests(), SizeIs(1));
+}
+
+TEST_F(RequestQueueTest, KeepsTheLatestRepliesWithinABoundAndFetchesOlderOnesAgain) {
+    // A long session's worth of replies to URLs that never repeat.
+    constexpr int REPLIES = 40;
+    for (int each = 0; each < REPLIES; ++each) {
+        get("/large/" + std::to_string(each));
+        rt::finishBackgroundWork();
+        EXPECT_LE(RequestQueue::getInstance().cachedBytes(), ImageCache::MOST_BYTES);
+    }
+    EXPECT_GT(RequestQueue::getInstance().cachedBytes(), ImageCache::MOST_BYTES - 2 * LARGE_REPLY_BYTES);
+
+    get("/large/" + std::to_string(REPLIES - 1));
+    EXPECT_THAT(mAnswers, SizeIs(REPLIES + 1)); // at once, from the cache
+    get("/large/0");
+    rt::finishBackgroundWork();
+    EXPECT_THAT(mAnswers, SizeIs(REPLIES + 2));
+    EXPECT_THAT(mServer.requests(), SizeIs(REPLIES + 1));
 }
 
 TEST_F(RequestQueueTest, RunsTenAtATimeAndEvenCachedOnesWait) {

@@ -100,5 +100,41 @@ TEST_F(Assets, FromAServerNeverReplacePackagedOnes) {
     EXPECT_THAT(mLog.warnings, testing::SizeIs(2));
 }
 
+struct ReadAhead {
+    bool finishesFirst; ///< everything read has arrived before the load is asked for
+    bool queuesMore;    ///< a file is queued between the two
+};
+
+class ReadAheadAssets : public Assets, public testing::WithParamInterface<ReadAhead> {};
+
+TEST_P(ReadAheadAssets, AreReportedOnceTheLoadIsAskedForAndEndWithOneFullReport) {
+    write("art/sheet.png", png(16));
+    write("art/sheet.xml", R"(<TextureAtlas imagePath="sheet.png"><SubTexture name="star" width="8" height="8"/>
+        </TextureAtlas>)");
+    write("sounds/data.json", R"({"a": 1})");
+    write("late/menu.xml", "<menu/>");
+    mAssets.enqueue(mFolder / "art");
+    mAssets.enqueue(mFolder / "sounds");
+    mAssets.preload();
+    if (GetParam().finishesFirst) {
+        finishBackgroundWork();
+        // Read once: what the load reports on is what was read ahead.
+        std::filesystem::remove_all(mFolder / "art");
+        std::filesystem::remove_all(mFolder / "sounds");
+    }
+    if (GetParam().queuesMore)
+        mAssets.enqueue(mFolder / "late");
+    loadToTheEnd();
+
+    EXPECT_THAT(mLog.warnings, testing::IsEmpty());
+    EXPECT_TRUE(mAssets.getTexture("star"));
+    EXPECT_TRUE(mAssets.getObject("data"));
+    EXPECT_EQ(static_cast<bool>(mAssets.getXml("menu")), GetParam().queuesMore);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ReadAheadAssets,
+                         testing::Values(ReadAhead{false, false}, ReadAhead{false, true}, ReadAhead{true, false},
+                                         ReadAhead{true, true}));
+
 } // namespace
 } // namespace rt

@@ -1,6 +1,8 @@
 #include "runtime/audio/SoundGroup.hpp"
 
 #include "runtime/audio/Mixer.hpp"
+#include "runtime/core/Files.hpp"
+#include "runtime/core/Package.hpp"
 #include "support/runtime/TestStage.hpp"
 
 #include <gtest/gtest.h>
@@ -20,6 +22,17 @@ SoundPtr twoSteps() {
     std::vector<std::int16_t> samples(SECOND, LEVEL);
     samples.resize(2 * SECOND, 2 * LEVEL);
     return std::make_shared<Sound>(samples);
+}
+
+TEST(SoundFiles, TheMusicTakesNoMoreMemoryThanItsFileAndLastsAsLong) {
+    const auto bytes = readFile(dataFolder() / "sounds" / "music.wav");
+    ASSERT_TRUE(bytes);
+    const SoundPtr music = Sound::decode(*bytes);
+    ASSERT_TRUE(music);
+    EXPECT_LE(music->samples().size_bytes(), bytes->size());
+    // 16-bit mono at 44.1 kHz, after a header of 44 bytes.
+    constexpr double BYTES_PER_SECOND = 2.0 * Sound::FRAMES_PER_SECOND;
+    EXPECT_NEAR(music->seconds(), static_cast<double>(bytes->size() - 44) / BYTES_PER_SECOND, 0.01);
 }
 
 class Sounds : public testing::Test {

@@ -56,7 +56,8 @@ GameDriver::GameDriver(const Launch& launch)
         abandonTest(error);
     mProgram->wire = std::make_unique<ServerWire>(mProgram->server->url());
 
-    const std::vector<std::string> arguments{"--server",  wire().url(),   "--data",   data,
+    const std::string server = launch.direct ? mProgram->server->url() : wire().url();
+    const std::vector<std::string> arguments{"--server",  server,         "--data",   data,
                                              "--profile", launch.profile, "--device", launch.device};
     const auto options = app::parseOptions(arguments);
     if (const auto* farewell = std::get_if<app::Farewell>(&options))

@@ -23,6 +23,9 @@ struct Launch {
     std::function<void(ServerWire&)> prepare;
     /// False hands the game over at its first frame.
     bool waitForLogin = true;
+    /// The game talks to the server itself, not through the wire, which then neither notes nor sees its requests:
+    /// for measuring the game and its server alone.
+    bool direct = false;
 };
 
 } // namespace support

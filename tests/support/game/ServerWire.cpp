@@ -95,13 +95,6 @@ void ServerWire::spoil(std::size_t number, Fault fault) {
     mFaults[mArrived + number] = fault;
 }
 
-std::size_t ServerWire::notedBytes() const {
-    std::size_t bytes = 0;
-    for (const std::string& target : mFront.requests())
-        bytes += sizeof(std::string) + target.capacity();
-    return bytes;
-}
-
 std::size_t ServerWire::arrived() const {
     const std::lock_guard lock(mMutex);
     return mArrived;

@@ -52,8 +52,6 @@ public:
 
     /// The request that arrives `number`th from now on, counting from 1, suffers that fault.
     void spoil(std::size_t number, Fault fault);
-    /// What the notes of every request so far take in memory.
-    [[nodiscard]] std::size_t notedBytes() const;
     /// Requests that have arrived so far.
     [[nodiscard]] std::size_t arrived() const;
 
