@@ -22,28 +22,27 @@ std::optional<std::string> ImageCache::findData(const std::string& name) const {
 void ImageCache::addImage(const std::string& name, rt::Bitmap image) {
     const std::size_t pixelBytes = image.pixels().size() * sizeof(std::uint32_t);
     if (mImages.emplace(name, std::move(image)).second)
-        store(name, true, sizeof(std::pair<const std::string, rt::Bitmap>) + pixelBytes);
+        mImageBytes += sizeof(std::pair<const std::string, rt::Bitmap>) + PER_ENTRY + name.capacity() + pixelBytes;
 }
 
 void ImageCache::addImage(const std::string& name, std::string bytes) {
     const std::size_t dataBytes = bytes.capacity();
-    if (mData.emplace(name, std::move(bytes)).second)
-        store(name, false, sizeof(std::pair<const std::string, std::string>) + dataBytes);
+    if (!mData.emplace(name, std::move(bytes)).second)
+        return;
+    // The key is held twice: by its table and by the order.
+    const std::size_t total = sizeof(std::pair<const std::string, std::string>) + dataBytes + PER_ENTRY +
+                              sizeof(Stored) + 2 * name.capacity();
+    mDataOrder.push_back({name, total});
+    mDataBytes += total;
+    dropOldData();
 }
 
-void ImageCache::store(const std::string& name, bool isImage, std::size_t bytes) {
-    // The key is held twice: by its table and by the order.
-    const std::size_t total = bytes + PER_ENTRY + sizeof(Stored) + 2 * name.capacity();
-    mOrder.push_back({name, isImage, total});
-    mBytes += total;
-    while (mBytes > mMostBytes && mOrder.size() > 1) {
-        const Stored& oldest = mOrder.front();
-        if (oldest.isImage)
-            mImages.erase(oldest.name);
-        else
-            mData.erase(oldest.name);
-        mBytes -= oldest.bytes;
-        mOrder.pop_front();
+void ImageCache::dropOldData() {
+    while (mDataBytes > mMostDataBytes && mDataOrder.size() > 1) {
+        const Stored& oldest = mDataOrder.front();
+        mData.erase(oldest.name);
+        mDataBytes -= oldest.bytes;
+        mDataOrder.pop_front();
     }
 }
 

@@ -1,6 +1,7 @@
-// The replies of the run, by URL. Bytes and pictures are kept apart, and an entry is never replaced. The game server's
-// URLs never repeat, so its replies would pile up for the whole run: past a bound, the oldest entries go first, and a
-// later request for one of them makes a transfer again.
+// The replies of the run, by URL. Bytes and pictures are kept apart, and an entry is never replaced. Pictures stay for
+// the run: their URLs repeat, and the players met bound them. The game server's URLs never repeat, so its replies
+// would pile up for the whole run: past a bound, the oldest of them go first, and a later request for one of them
+// makes a transfer again.
 #pragma once
 
 #include "runtime/display/Bitmap.hpp"
@@ -14,10 +15,10 @@ namespace engine {
 
 class ImageCache {
 public:
-    /// Room for the streamed menu files and pictures, and for many replies after them.
-    static constexpr std::size_t MOST_BYTES = std::size_t{1} << 20;
+    /// Room for the streamed menu files, and for many replies after them. Pictures do not count against it.
+    static constexpr std::size_t MOST_DATA_BYTES = std::size_t{1} << 20;
 
-    explicit ImageCache(std::size_t mostBytes = MOST_BYTES) : mMostBytes(mostBytes) {}
+    explicit ImageCache(std::size_t mostDataBytes = MOST_DATA_BYTES) : mMostDataBytes(mostDataBytes) {}
 
     [[nodiscard]] const rt::Bitmap* findImage(const std::string& name) const;
     /// A copy: the stored bytes are never handed out.
@@ -26,23 +27,25 @@ public:
     void addImage(const std::string& name, rt::Bitmap image);
     void addImage(const std::string& name, std::string bytes);
 
-    /// What the entries take, keys included. The newest entry stays even when it alone is over the bound.
-    [[nodiscard]] std::size_t bytes() const { return mBytes; }
+    /// What the entries take, keys included.
+    [[nodiscard]] std::size_t bytes() const { return mImageBytes + mDataBytes; }
+    /// What the bytes take: never more than the bound, unless the newest reply alone is larger.
+    [[nodiscard]] std::size_t dataBytes() const { return mDataBytes; }
 
 private:
     struct Stored {
         std::string name;
-        bool isImage = false;
         std::size_t bytes = 0;
     };
 
-    void store(const std::string& name, bool isImage, std::size_t bytes);
+    void dropOldData();
 
     std::unordered_map<std::string, rt::Bitmap> mImages;
     std::unordered_map<std::string, std::string> mData;
-    std::deque<Stored> mOrder; ///< oldest first
-    std::size_t mBytes = 0;
-    std::size_t mMostBytes;
+    std::deque<Stored> mDataOrder; ///< oldest first
+    std::size_t mImageBytes = 0;
+    std::size_t mDataBytes = 0;
+    std::size_t mMostDataBytes;
 };
 
 } // namespace engine

@@ -37,6 +37,7 @@ public:
     void add(Request request);
     /// What the replies of the run take in memory.
     [[nodiscard]] std::size_t cachedBytes() const { return mImageCache.bytes(); }
+    [[nodiscard]] std::size_t cachedDataBytes() const { return mImageCache.dataBytes(); }
 
 private:
     using RequestPtr = std::shared_ptr<Request>;

@@ -61,21 +61,27 @@ TEST_F(RequestQueueTest, MergesIdenticalRequestsAndAnswersLaterOnesAtOnce) {
 }
 
 TEST_F(RequestQueueTest, KeepsTheLatestRepliesWithinABoundAndFetchesOlderOnesAgain) {
+    // A picture first: pictures stay for the run, whatever comes after them.
+    getPicture();
+    rt::finishBackgroundWork();
     // A long session's worth of replies to URLs that never repeat.
     constexpr int REPLIES = 40;
     for (int each = 0; each < REPLIES; ++each) {
         get("/large/" + std::to_string(each));
         rt::finishBackgroundWork();
-        EXPECT_LE(RequestQueue::getInstance().cachedBytes(), ImageCache::MOST_BYTES);
+        EXPECT_LE(RequestQueue::getInstance().cachedDataBytes(), ImageCache::MOST_DATA_BYTES);
     }
-    EXPECT_GT(RequestQueue::getInstance().cachedBytes(), ImageCache::MOST_BYTES - 2 * LARGE_REPLY_BYTES);
+    EXPECT_GT(RequestQueue::getInstance().cachedDataBytes(), ImageCache::MOST_DATA_BYTES - 2 * LARGE_REPLY_BYTES);
 
     get("/large/" + std::to_string(REPLIES - 1));
-    EXPECT_THAT(mAnswers, SizeIs(REPLIES + 1)); // at once, from the cache
+    EXPECT_THAT(mAnswers, SizeIs(1 + REPLIES + 1)); // at once, from the cache
     get("/large/0");
     rt::finishBackgroundWork();
-    EXPECT_THAT(mAnswers, SizeIs(REPLIES + 2));
-    EXPECT_THAT(mServer.requests(), SizeIs(REPLIES + 1));
+    EXPECT_THAT(mAnswers, SizeIs(1 + REPLIES + 2));
+    getPicture();
+    rt::finishBackgroundWork();
+    EXPECT_EQ(mAnswers.back(), "picture 3");
+    EXPECT_THAT(mServer.requests(), SizeIs(1 + REPLIES + 1)); // the picture was not fetched again
 }
 
 TEST_F(RequestQueueTest, RunsTenAtATimeAndEvenCachedOnesWait) {
