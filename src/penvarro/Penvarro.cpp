@@ -56,6 +56,7 @@ void Penvarro::onRootCreated() {
         mStage->setFrameRate(SOFTWARE_FRAME_RATE);
 
     auto assets = std::make_shared<rt::AssetManager>();
+    assets->setTextureScale(GameAssets::textureScale(getScale()));
     GameAssets::loadZarnAssets(*assets);
 
     const auto background = std::exchange(mLoadingBackground, nullptr);
