@@ -41,7 +41,7 @@ std::shared_ptr<rt::Image> Penvarro::makeLoadingImage(rt::TexturePtr picture) {
 }
 
 void Penvarro::init() {
-    mLoadingBackground = makeLoadingImage(zarn::embeddedTexture("loading"));
+    mLoadingBackground = makeLoadingImage(zarn::embeddedTexture("loading", GameAssets::textureScale(getScale())));
     addChild(mLoadingBackground);
     rt::Clock::get().after(STARTUP_DELAY_SECONDS, this, &Penvarro::startup);
 }

@@ -135,20 +135,29 @@ void planDesktopIcon(Jobs& jobs, const SvgReader& reader, const fs::path& assets
     }
 }
 
+/// A picture drawn on the stage comes at both densities, the larger first; one that says its scale (a mask, which is
+/// read and never drawn) comes once.
 std::string embed(const std::vector<Drawing>& drawings) {
     constexpr std::size_t BYTES_PER_LINE = 64;
     std::string code = "// Baked from assets/embedded.\n#include \"embedded/Pictures.hpp\"\n\n"
                        "using namespace std::string_view_literals;\n\n"
                        "std::span<const embedded::Picture> embedded::pictures() {\n"
                        "static const Picture ALL[] = {\n";
-    for (const Drawing& drawing : drawings) {
-        code += fmt::format("{{\"{}\", \"", drawing.name);
-        const std::string png = rasterise(drawing).toPng();
-        for (std::size_t index = 0; index < png.size(); ++index) {
-            code += index % BYTES_PER_LINE == 0 ? "\"\n\"" : "";
-            code += fmt::format("\\{:o}", static_cast<unsigned char>(png[index]));
+    for (const Drawing& source : drawings) {
+        std::vector<Drawing> scales{source};
+        if (source.scale == ART_SCALE) {
+            scales = scaled({source}, DENSITIES[0].factor);
+            scales.insert(scales.begin(), source);
         }
-        code += fmt::format("\"sv, {:.0f}}},\n", drawing.scale);
+        for (const Drawing& drawing : scales) {
+            code += fmt::format("{{\"{}\", \"", drawing.name);
+            const std::string png = rasterise(drawing).toPng();
+            for (std::size_t index = 0; index < png.size(); ++index) {
+                code += index % BYTES_PER_LINE == 0 ? "\"\n\"" : "";
+                code += fmt::format("\\{:o}", static_cast<unsigned char>(png[index]));
+            }
+            code += fmt::format("\"sv, {:.0f}}},\n", drawing.scale);
+        }
     }
     return code + "};\nreturn ALL;\n}\n";
 }
