@@ -65,8 +65,20 @@ void GameMemory(benchmark::State& state) {
               [](const Figures& f) { return at(f, "growth_beyond_cache_MB"); }}});
 }
 
+void GameLoginMemory(benchmark::State& state, std::string_view size, double target) {
+    measure(state, fmt::format("login-{}", size),
+            {{fmt::format("peak memory to the login screen at {}", size), "MB", target,
+              [](const Figures& f) { return at(f, "peak_MB"); }}});
+}
+
 } // namespace
 
+BENCHMARK_CAPTURE(GameLoginMemory, 1366x768, "1366x768", 300)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+// No more than the 512 MB that the login screen took when every picture was baked at twice its design size.
+BENCHMARK_CAPTURE(GameLoginMemory, 2048x1536, "2048x1536", 512)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 BENCHMARK(GameLaunch)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(GameFrames)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(GameMemory)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);

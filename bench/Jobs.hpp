@@ -22,6 +22,8 @@ int jobMain(std::string_view name);
 [[nodiscard]] Figures launchToLogin();
 [[nodiscard]] Figures busiestFrames();
 [[nodiscard]] Figures quickGameMemory();
+/// SIZE is the window's, as WIDTHxHEIGHT.
+[[nodiscard]] Figures loginMemory(std::string_view size);
 
 /// A line of the summary: a figure of the game beside its target.
 struct Row {

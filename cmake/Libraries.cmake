@@ -25,7 +25,7 @@ function(penvarro_program name folder)
 endfunction()
 
 penvarro_library(core runtime/core PUBLIC fmt::fmt nlohmann_json::nlohmann_json Threads::Threads)
-penvarro_library(runtime runtime PUBLIC core pugixml::pugixml PRIVATE PkgConfig::SDL PkgConfig::Curl)
+penvarro_library(runtime runtime PUBLIC core pugixml::pugixml PRIVATE PkgConfig::SDL PkgConfig::Png PkgConfig::Curl)
 penvarro_library(shootout shootout PUBLIC core)
 penvarro_library(server server PUBLIC shootout PRIVATE SQLiteCpp SQLite::SQLite3 PkgConfig::MicroHttpd)
 penvarro_library(services services PUBLIC runtime)

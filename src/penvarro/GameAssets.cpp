@@ -21,6 +21,10 @@ void enqueue(rt::AssetManager& assetManager, std::initializer_list<const char*> 
 
 } // namespace
 
+int GameAssets::textureScale(double screenScale) {
+    return screenScale > 1 ? 2 : 1;
+}
+
 void GameAssets::loadZarnAssets(rt::AssetManager& assetManager) {
     assetManager.setVerbose(false);
     enqueue(assetManager, {artFolder(), "fonts", "sounds", "xml"});

@@ -11,6 +11,10 @@ class GameAssets {
 public:
     GameAssets() = delete;
 
+    /// The pixels a design unit of the art to load for a screen of that scale (Penvarro::getScale): the art baked at
+    /// its design size where a unit is one pixel, and the art baked at twice it on anything denser.
+    [[nodiscard]] static int textureScale(double screenScale);
+
     /// The framework's, loaded at start-up.
     static void loadZarnAssets(rt::AssetManager& assetManager);
     /// The match's, loaded before the first one.

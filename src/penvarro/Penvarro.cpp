@@ -41,11 +41,12 @@ std::shared_ptr<rt::Image> Penvarro::makeLoadingImage(rt::TexturePtr picture) {
 }
 
 void Penvarro::init() {
-    mLoadingBackground = makeLoadingImage(zarn::embeddedTexture("loading"));
+    mLoadingBackground = makeLoadingImage(zarn::embeddedTexture("loading", GameAssets::textureScale(getScale())));
     addChild(mLoadingBackground);
     // The quarter of a second before the root is the loading picture's alone; the workers read the framework's
     // files meanwhile, so that the bar has less to wait for.
     mAssets = std::make_shared<rt::AssetManager>();
+    mAssets->setTextureScale(GameAssets::textureScale(getScale()));
     GameAssets::loadZarnAssets(*mAssets);
     mAssets->preload();
     rt::Clock::get().after(STARTUP_DELAY_SECONDS, this, &Penvarro::startup);

@@ -66,9 +66,10 @@ void PenvarroSprite::start(rt::TexturePtr background, std::shared_ptr<rt::AssetM
 }
 
 void PenvarroSprite::showLoadingBar() {
+    // The bar is not scaled with the screen, so it is drawn at one pixel a unit on every screen.
     mLoadingProgressBar =
-        makeChild<engine::ProgressBar>(zarn::embeddedTexture("loading_meter"),
-                                       zarn::embeddedTexture("loading_meter_guts"), BAR_CAP_WIDTH, BAR_CAP_WIDTH);
+        makeChild<engine::ProgressBar>(zarn::embeddedTexture("loading_meter", 1),
+                                       zarn::embeddedTexture("loading_meter_guts", 1), BAR_CAP_WIDTH, BAR_CAP_WIDTH);
     mLoadingProgressBar->setName("loadingBar");
     mLoadingProgressBar->centrePivot();
     mLoadingProgressBar->setPosition(mAppWidth >> 1, (mAppHeight >> 1) + BAR_BELOW_CENTRE);

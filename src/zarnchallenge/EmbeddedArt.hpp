@@ -7,8 +7,9 @@
 
 namespace zarn {
 
+/// The largest there is.
 [[nodiscard]] rt::Bitmap embeddedBitmap(std::string_view name);
-/// As large as the picture's design size.
-[[nodiscard]] rt::TexturePtr embeddedTexture(std::string_view name);
+/// As large as the picture's design size, from its pixels at that texture scale if it comes at more than one.
+[[nodiscard]] rt::TexturePtr embeddedTexture(std::string_view name, int textureScale);
 
 } // namespace zarn

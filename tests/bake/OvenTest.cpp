@@ -28,22 +28,22 @@ TEST_F(OvenTest, GivesTheSameBytesEveryTime) {
     const Files first = baked();
     fs::remove_all(mOven.output);
     bake();
-    EXPECT_THAT(first, Contains(Key("artiOS/framework_art.png")));
+    EXPECT_THAT(first, Contains(Key("artiOS/framework_art@1x.png")));
     EXPECT_TRUE(baked() == first);
 }
 
 TEST_F(OvenTest, RedoesOnlyWhatChanged) {
-    EXPECT_THAT(bake(), SizeIs(4));
+    EXPECT_THAT(bake(), SizeIs(6));
     EXPECT_THAT(bake(), IsEmpty());
 
     source("shared/dot.svg", svg(8, 8, R"(<circle cx="4" cy="4" r="2"/>)"));
-    EXPECT_THAT(bake(), ElementsAre("game/art/match_art"));
+    EXPECT_THAT(bake(), ElementsAre("game/art/match_art@1x", "game/art/match_art@2x"));
 
     fs::remove(mOven.output / "sounds/tap.wav");
     EXPECT_THAT(bake(), ElementsAre("sounds/tap.wav"));
 
     mOven.recipeVersion = "second";
-    EXPECT_THAT(bake(), SizeIs(4));
+    EXPECT_THAT(bake(), SizeIs(6));
 }
 
 TEST_F(OvenTest, RemovesWhatHasLostItsSource) {

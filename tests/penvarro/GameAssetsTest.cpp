@@ -35,7 +35,7 @@ TEST_P(FrameworkArt, ComesFromThePlatformsOwnFolderAlone) {
     ASSERT_TRUE(isLoaded);
 
     // The three folders hold the same pictures, so only the files' paths tell them apart.
-    const std::regex artFile(R"(Loaded .*/(art[A-Za-z]*)/framework_art\.png$)");
+    const std::regex artFile(R"(Loaded .*/(art[A-Za-z]*)/framework_art(@[0-9]x)?\.png$)");
     std::set<std::string> artFolders;
     for (const std::string& line : log.lines)
         if (std::smatch match; std::regex_search(line, match, artFile))

@@ -3,6 +3,9 @@
 #include "penvarro/PenvarroSprite.hpp"
 #include "runtime/assets/AssetManager.hpp"
 #include "runtime/core/Clock.hpp"
+#include "runtime/core/Package.hpp"
+#include "runtime/display/BitmapFont.hpp"
+#include "runtime/display/TexturePage.hpp"
 #include "runtime/window/Runtime.hpp"
 
 #include <gtest/gtest.h>
@@ -47,11 +50,23 @@ TEST(StartupLoading, ReadsTheFrameworksFilesWhileTheLoadingPictureShows) {
 }
 
 struct Screen {
+    int width;
     int height;
     double scale;
+    int textureScale; ///< the pixels a unit of the art that the screen loads
 };
 
 class ScreenScale : public testing::TestWithParam<Screen> {};
+
+/// How wide a text is in the title font baked at twice its size.
+double titleWidth(const rt::TextFormat& format) {
+    rt::AssetManager assets;
+    assets.setTextureScale(2);
+    assets.enqueue(rt::dataFolder() / "fonts");
+    assets.loadQueue({});
+    EXPECT_TRUE(rt::finishBackgroundWork());
+    return assets.getFont("title_outline")->measure("Penalty shoot-out", format).x;
+}
 
 TEST_P(ScreenScale, FollowsTheHeightAndNeverShrinksTheDesign) {
     rt::Stage stage(2560, GetParam().height, "opengl");
@@ -59,8 +74,41 @@ TEST_P(ScreenScale, FollowsTheHeightAndNeverShrinksTheDesign) {
     EXPECT_DOUBLE_EQ(Penvarro::getScale(), GetParam().scale);
 }
 
+// A window of one pixel a unit loads the art baked at its design size, a denser one the art baked at twice it; each
+// picture measures the same with either, and only its pixels differ.
+TEST_P(ScreenScale, ChoosesTheArtThatTheWindowsPixelsNeed) {
+    const Screen screen = GetParam();
+    rt::Stage stage(screen.width, screen.height, "opengl");
+    const auto entry = stage.makeChild<Penvarro>(stage);
+    const auto* loading = dynamic_cast<const rt::Image*>(entry->getChildByName("loadingPicture"));
+    ASSERT_NE(loading, nullptr);
+    EXPECT_EQ(loading->texture()->width(), 1024);
+    EXPECT_EQ(loading->texture()->page()->width(), 1024 * screen.textureScale);
+
+    rt::Clock::get().advance(0.3);
+    ASSERT_NE(Penvarro::mApp, nullptr);
+    ASSERT_TRUE(rt::finishBackgroundWork());
+    const rt::AssetManager& assets = *Penvarro::mApp->mAssetManager;
+    EXPECT_EQ(assets.textureScale(), screen.textureScale);
+    const struct {
+        const char* name;
+        double width;
+    } pictures[] = {{"backdrop", 1920}, {"panel", 120}, {"button_gold_small", 160}};
+    for (const auto& [name, width] : pictures) {
+        const rt::TexturePtr texture = assets.getTexture(name);
+        ASSERT_TRUE(texture) << name;
+        EXPECT_DOUBLE_EQ(texture->width(), width) << name;
+        EXPECT_DOUBLE_EQ(texture->scale(), screen.textureScale) << name;
+    }
+    EXPECT_EQ(assets.getTexture("backdrop")->page()->width(), 1920 * screen.textureScale);
+    const rt::TextFormat format{.size = 30};
+    EXPECT_DOUBLE_EQ(assets.getFont("title_outline")->measure("Penalty shoot-out", format).x, titleWidth(format));
+}
+
 INSTANTIATE_TEST_SUITE_P(, ScreenScale,
-                         testing::Values(Screen{640, 1}, Screen{768, 1}, Screen{1080, 1.40625}, Screen{1536, 2}));
+                         testing::Values(Screen{960, 640, 1, 1}, Screen{1024, 768, 1, 1}, Screen{1366, 768, 1, 1},
+                                         Screen{1920, 1080, 1.40625, 2}, Screen{2048, 1536, 2, 2},
+                                         Screen{2732, 1536, 2, 2}));
 
 } // namespace
 } // namespace penvarro

@@ -27,12 +27,16 @@ Box trim(Image& image) {
     return frame;
 }
 
-std::string describe(const std::string& name, const Box& region, const Box& frame) {
-    auto line = fmt::format(R"(  <SubTexture name="{}" x="{}" y="{}" width="{}" height="{}")", name, region.x, region.y,
-                            region.width, region.height);
-    if (region.width != frame.width || region.height != frame.height) {
-        line += fmt::format(R"( frameX="{}" frameY="{}" frameWidth="{}" frameHeight="{}")", frame.x, frame.y,
-                            frame.width, frame.height);
+/// The frame is the drawing's own size at its scale, which need not be a whole number of pixels: so a picture measures
+/// the same in design units at every scale, whatever its pixels are rounded up to.
+std::string describe(const Drawing& drawing, const Box& region, const Box& trimmed) {
+    auto line = fmt::format(R"(  <SubTexture name="{}" x="{}" y="{}" width="{}" height="{}")", drawing.name, region.x,
+                            region.y, region.width, region.height);
+    const double width = drawing.width * drawing.scale;
+    const double height = drawing.height * drawing.scale;
+    if (trimmed.x != 0 || trimmed.y != 0 || region.width != width || region.height != height) {
+        line += fmt::format(R"( frameX="{}" frameY="{}" frameWidth="{}" frameHeight="{}")", trimmed.x, trimmed.y, width,
+                            height);
     }
     return line + "/>\n";
 }
@@ -62,7 +66,7 @@ Files bakeAtlas(const std::string& path, const std::vector<Drawing>& drawings) {
     auto xml =
         fmt::format("<TextureAtlas imagePath=\"{}.png\" scale=\"{}\">\n", fs::path(path).filename().string(), scale);
     for (std::size_t index = 0; index < drawings.size(); ++index) {
-        xml += describe(drawings[index].name, sheet.regions[index], frames[index]);
+        xml += describe(drawings[index], sheet.regions[index], frames[index]);
     }
     return {{path + ".xml", xml + "</TextureAtlas>\n"}, {path + ".png", sheet.image.toPng()}};
 }

@@ -39,12 +39,14 @@ void traceStandIn(cairo_t* context, double em, double height) {
     cairo_rectangle(context, left + width - wall, wall - height, 2 * wall - width, height - 2 * wall);
 }
 
-/// Draws with the pen one em from the left edge and two from the top.
-Image drawGlyph(const Typeface& face, const FontRecipe& recipe, char32_t character) {
-    const Canvas canvas(3 * recipe.size, 3 * recipe.size);
+/// Draws with the pen one em from the left edge and two from the top, at `scale` pixels to a pixel of the recipe.
+Image drawGlyph(const Typeface& face, const FontRecipe& recipe, char32_t character, double scale) {
+    const int side = static_cast<int>(std::ceil(3 * recipe.size * scale));
+    const Canvas canvas(side, side);
     cairo_t* context = canvas.context();
     const auto traceAt = [&](double drop) {
         cairo_identity_matrix(context);
+        cairo_scale(context, scale, scale);
         cairo_translate(context, recipe.size + recipe.tracking / 2, 2 * recipe.size + drop);
         if (character == STAND_IN) {
             traceStandIn(context, recipe.size, face.capHeight());
@@ -103,29 +105,44 @@ FontRecipe FontRecipe::read(const fs::path& path) {
     return recipe;
 }
 
-Files bakeFont(const std::string& folder, const FontRecipe& recipe) {
+Files bakeFont(const std::string& folder, const FontRecipe& recipe, const std::string& suffix, double scale) {
     const Typeface face(recipe.file, recipe.size);
     const std::u32string letters = charactersOf(face);
     const std::u32string characters = letters + STAND_IN;
 
+    // The boxes are found at the recipe's size and cut at even pixels, so that at half the size they are whole.
     std::vector<Image> glyphs;
     std::vector<Box> inks;
+    std::vector<bool> blanks;
     for (const char32_t character : characters) {
-        const Image glyph = drawGlyph(face, recipe, character);
-        inks.push_back(glyph.inkBounds(CLEAR_MARGIN_PIXELS));
-        glyphs.push_back(glyph.cropped(inks.back()));
+        const Image full = drawGlyph(face, recipe, character, 1);
+        const Box ink = full.inkBounds(CLEAR_MARGIN_PIXELS);
+        blanks.push_back(ink.width == 1 && ink.height == 1);
+        const int left = ink.x & ~1;
+        const int top = ink.y & ~1;
+        const Box even{left, top, std::min(full.width(), (ink.x + ink.width + 1) & ~1) - left,
+                       std::min(full.height(), (ink.y + ink.height + 1) & ~1) - top};
+        inks.push_back(even);
+        if (scale == 1) {
+            glyphs.push_back(full.cropped(even));
+            continue;
+        }
+        const auto pixels = [scale](int length) { return static_cast<int>(std::lround(length * scale)); };
+        glyphs.push_back(drawGlyph(face, recipe, character, scale)
+                             .cropped({pixels(even.x), pixels(even.y), pixels(even.width), pixels(even.height)}));
     }
     const Sheet sheet = pack(glyphs);
 
     // The capitals sit in the middle of the line, so a line centred by its height looks centred.
     const auto base = static_cast<int>(std::lround((recipe.lineHeight + face.capHeight() - recipe.drop / 2) / 2));
+    const std::string name = recipe.name + suffix;
     auto xml = fmt::format("<font>\n<info face=\"{0}\" size=\"{1}\"/>\n<common lineHeight=\"{2}\" base=\"{3}\"/>\n"
-                           "<pages><page id=\"0\" file=\"{0}.png\"/></pages>\n<chars>\n",
-                           recipe.name, recipe.size, recipe.lineHeight, base);
+                           "<pages><page id=\"0\" file=\"{4}.png\" scale=\"{5}\"/></pages>\n<chars>\n",
+                           recipe.name, recipe.size, recipe.lineHeight, base, name, scale);
     for (std::size_t index = 0; index < characters.size(); ++index) {
         const char32_t character = characters[index];
         const Box& region = sheet.regions[index];
-        const bool blank = region.width == 1;
+        const bool blank = blanks[index];
         const double advance = character == STAND_IN ? STAND_IN_ADVANCE_EM * recipe.size : face.advance(character);
         xml += fmt::format(R"(<char id="{}" x="{}" y="{}" width="{}" height="{}" xoffset="{}" yoffset="{}" )"
                            "xadvance=\"{}\"/>\n",
@@ -135,7 +152,7 @@ Files bakeFont(const std::string& folder, const FontRecipe& recipe) {
     }
     xml += "</chars>\n<kernings>\n" + describeKerning(face, letters, recipe.size) + "</kernings>\n</font>\n";
 
-    const std::string path = folder + '/' + recipe.name;
+    const std::string path = folder + '/' + name;
     return {{path + ".fnt", xml}, {path + ".png", sheet.image.toPng()}};
 }
 

@@ -22,7 +22,10 @@ struct FontRecipe {
     [[nodiscard]] static FontRecipe read(const fs::path& path);
 };
 
-/// Gives NAME.fnt and NAME.png in `folder`.
-[[nodiscard]] Files bakeFont(const std::string& folder, const FontRecipe& recipe);
+/// Gives NAME`suffix`.fnt and NAME`suffix`.png in `folder`, the glyphs drawn at `scale` times the recipe's size. The
+/// metrics are the recipe's whatever the scale, so text is laid out alike with either; the page's scale says how
+/// many of its pixels make one of the recipe's.
+[[nodiscard]] Files bakeFont(const std::string& folder, const FontRecipe& recipe, const std::string& suffix = {},
+                             double scale = 1);
 
 } // namespace bake

@@ -9,6 +9,13 @@
 
 namespace bake {
 
+std::vector<Drawing> scaled(std::vector<Drawing> drawings, double factor) {
+    for (Drawing& drawing : drawings) {
+        drawing.scale *= factor;
+    }
+    return drawings;
+}
+
 Image rasterise(const Drawing& drawing) {
     const Canvas canvas(static_cast<int>(std::ceil(drawing.width * drawing.scale)),
                         static_cast<int>(std::ceil(drawing.height * drawing.scale)));

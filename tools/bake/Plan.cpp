@@ -42,6 +42,14 @@ Job deliveredTo(const std::vector<std::string>& folders, const Job& job) {
             }};
 }
 
+/// An atlas at both densities.
+void addAtlas(Jobs& jobs, const std::string& path, const std::vector<Drawing>& drawings,
+              const std::vector<std::string>& folders) {
+    for (const auto& [suffix, factor] : DENSITIES) {
+        jobs.push_back(deliveredTo(folders, atlasJob(path + suffix, scaled(drawings, factor))));
+    }
+}
+
 /// Everything goes into the main atlas but what lies in a folder NAME.atlas, which makes one of its own.
 void planArt(Jobs& jobs, const SvgReader& reader, const fs::path& sources, const std::string& mainAtlas,
              const std::vector<std::string>& folders) {
@@ -53,23 +61,30 @@ void planArt(Jobs& jobs, const SvgReader& reader, const fs::path& sources, const
         const fs::path folder = source.parent_path();
         for (Drawing& drawing : reader.read(source)) {
             if (drawing.width > MAX_ATLAS_PICTURE_UNITS) {
-                const auto file = fmt::format("{}@{}x.png", drawing.name, drawing.scale);
-                jobs.push_back(deliveredTo(folders, pictureJob(file, drawing)));
+                for (const auto& [suffix, factor] : DENSITIES) {
+                    Drawing picture = drawing;
+                    picture.scale *= factor;
+                    const auto file = fmt::format("{}@{}x.png", picture.name, picture.scale);
+                    jobs.push_back(deliveredTo(folders, pictureJob(file, picture)));
+                }
             } else {
                 atlases[folder.extension() == ".atlas" ? folder.stem().string() : mainAtlas].push_back(
                     std::move(drawing));
             }
         }
     }
-    for (auto& [name, drawings] : atlases) {
-        jobs.push_back(deliveredTo(folders, atlasJob(name, std::move(drawings))));
+    for (const auto& [name, drawings] : atlases) {
+        addAtlas(jobs, name, drawings, folders);
     }
 }
 
 void planFonts(Jobs& jobs, const fs::path& assets, const std::string& folder) {
     for (const auto& file : filesBelow(assets / folder)) {
-        jobs.push_back({folder + '/' + file.stem().string(), readFile(file),
-                        [folder, file] { return bakeFont(folder, FontRecipe::read(file)); }});
+        for (const auto& [suffix, factor] : DENSITIES) {
+            jobs.push_back(
+                {folder + '/' + file.stem().string() + suffix, readFile(file) + suffix,
+                 [folder, file, suffix, factor] { return bakeFont(folder, FontRecipe::read(file), suffix, factor); }});
+        }
     }
 }
 
@@ -120,20 +135,29 @@ void planDesktopIcon(Jobs& jobs, const SvgReader& reader, const fs::path& assets
     }
 }
 
+/// A picture drawn on the stage comes at both densities, the larger first; one that says its scale (a mask, which is
+/// read and never drawn) comes once.
 std::string embed(const std::vector<Drawing>& drawings) {
     constexpr std::size_t BYTES_PER_LINE = 64;
     std::string code = "// Baked from assets/embedded.\n#include \"embedded/Pictures.hpp\"\n\n"
                        "using namespace std::string_view_literals;\n\n"
                        "std::span<const embedded::Picture> embedded::pictures() {\n"
                        "static const Picture ALL[] = {\n";
-    for (const Drawing& drawing : drawings) {
-        code += fmt::format("{{\"{}\", \"", drawing.name);
-        const std::string png = rasterise(drawing).toPng();
-        for (std::size_t index = 0; index < png.size(); ++index) {
-            code += index % BYTES_PER_LINE == 0 ? "\"\n\"" : "";
-            code += fmt::format("\\{:o}", static_cast<unsigned char>(png[index]));
+    for (const Drawing& source : drawings) {
+        std::vector<Drawing> scales{source};
+        if (source.scale == ART_SCALE) {
+            scales = scaled({source}, DENSITIES[0].factor);
+            scales.insert(scales.begin(), source);
         }
-        code += fmt::format("\"sv, {:.0f}}},\n", drawing.scale);
+        for (const Drawing& drawing : scales) {
+            code += fmt::format("{{\"{}\", \"", drawing.name);
+            const std::string png = rasterise(drawing).toPng();
+            for (std::size_t index = 0; index < png.size(); ++index) {
+                code += index % BYTES_PER_LINE == 0 ? "\"\n\"" : "";
+                code += fmt::format("\\{:o}", static_cast<unsigned char>(png[index]));
+            }
+            code += fmt::format("\"sv, {:.0f}}},\n", drawing.scale);
+        }
     }
     return code + "};\nreturn ALL;\n}\n";
 }
@@ -145,8 +169,8 @@ Jobs planData(const fs::path& assets) {
     Jobs jobs;
     const std::vector<std::string> artFolders{"art", "artiOS", "artAndroid"};
     planArt(jobs, reader, assets / "art", "framework_art", artFolders);
-    if (auto stills = figureStills(assets); !stills.empty()) {
-        jobs.push_back(deliveredTo(artFolders, atlasJob("stills", std::move(stills))));
+    if (const auto stills = figureStills(assets); !stills.empty()) {
+        addAtlas(jobs, "stills", stills, artFolders);
     }
     planArt(jobs, reader, assets / "game/art", "match_art", {"game/art"});
     planFonts(jobs, assets, "fonts");

@@ -7,15 +7,18 @@
 namespace rt {
 namespace {
 
-constexpr std::string_view DOUBLE_SIZE_SUFFIX = "@2x";
+constexpr int MOST_PIXELS_A_UNIT = 4;
 
-void decodePicture(AssetFile& file, std::string_view bytes) {
-    const bool isDoubleSize = file.name.ends_with(DOUBLE_SIZE_SUFFIX);
-    if (isDoubleSize)
-        file.name.resize(file.name.size() - DOUBLE_SIZE_SUFFIX.size());
-    // A lone double-size picture is a backdrop, never drawn small; the others are pages of atlases and fonts.
+/// Text is drawn well below the size that its font was drawn at, so a font's page keeps smaller copies of itself to
+/// stay smooth. Other art is baked at the scale that it is drawn at, or larger by less than half, and needs none.
+bool isFontPage(const AssetFile& file) {
+    std::error_code error;
+    return !file.isUrl && std::filesystem::exists(std::filesystem::path(file.path).replace_extension(".fnt"), error);
+}
+
+void decodePicture(AssetFile& file, std::string_view bytes, int scale) {
     if (auto bitmap = Bitmap::decode(bytes))
-        file.texture = Texture::fromBitmap(std::move(*bitmap), isDoubleSize ? 2 : 1, !isDoubleSize);
+        file.texture = Texture::fromBitmap(std::move(*bitmap), scale, isFontPage(file));
 }
 
 void decodeObject(AssetFile& file, std::string_view bytes) {
@@ -25,15 +28,26 @@ void decodeObject(AssetFile& file, std::string_view bytes) {
 
 } // namespace
 
+ScaledName splitScale(std::string_view stem) {
+    const std::size_t at = stem.rfind('@');
+    if (at == std::string_view::npos || at == 0 || stem.size() != at + 3 || stem.back() != 'x')
+        return {std::string(stem)};
+    const int scale = stem[at + 1] - '0';
+    if (scale < 1 || scale > MOST_PIXELS_A_UNIT)
+        return {std::string(stem)};
+    return {std::string(stem.substr(0, at)), scale, true};
+}
+
 AssetFile AssetFile::decode(const std::string& location, bool isUrl, std::string_view bytes) {
     AssetFile file;
     file.path = isUrl ? location.substr(0, location.find_first_of("?#")) : location;
-    file.name = file.path.stem();
+    ScaledName named = splitScale(file.path.stem().string());
+    file.name = std::move(named.name);
     file.isUrl = isUrl;
 
     const std::string extension = toLower(file.path.extension().string());
     if (extension == ".png" || extension == ".jpg" || extension == ".jpeg")
-        decodePicture(file, bytes);
+        decodePicture(file, bytes, named.scale);
     else if (extension == ".xml" || extension == ".fnt")
         file.xml = parseXml(bytes);
     else if (extension == ".json")

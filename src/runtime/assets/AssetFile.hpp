@@ -10,6 +10,15 @@
 
 namespace rt {
 
+/// A file's name without folder and extension, and the pixels a unit that an ending "@2x" (or "@1x", "@3x", ...) gives
+/// it; without one a picture has one.
+struct ScaledName {
+    std::string name;
+    int scale = 1;
+    bool isMarked = false; ///< the name carried such an ending
+};
+[[nodiscard]] ScaledName splitScale(std::string_view stem);
+
 struct AssetFile {
     /// The kind is told by the extension. Safe on any thread.
     [[nodiscard]] static AssetFile decode(const std::string& location, bool isUrl, std::string_view bytes);

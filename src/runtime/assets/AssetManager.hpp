@@ -1,5 +1,7 @@
 // Loads folders and addresses in the background, and finds what they held by file name without folder or extension.
 //   .png .jpg    a texture; "name@2x.png" is the texture "name" at scale 2
+// Of the files of a folder that differ only in such an ending, as "art@1x.xml" and "art@2x.xml" do, only the one for
+// the texture scale is loaded.
 //   .xml         an atlas when its root is <TextureAtlas>, else an XML document
 //   .fnt         a bitmap font
 //   .json        a JSON object
@@ -31,6 +33,11 @@ public:
 
     /// Whether each loaded file gets a line in the debug log.
     void setVerbose(bool verbose) { mVerbose = verbose; }
+
+    /// The pixels a unit of the pictures that folders are loaded at, from then on: where a folder holds a file at
+    /// several scales, the one at this scale, else the nearest above it, else the largest. It starts at 1.
+    void setTextureScale(int scale) { mTextureScale = std::max(1, scale); }
+    [[nodiscard]] int textureScale() const { return mTextureScale; }
 
     /// A file, or a folder with everything below it.
     void enqueue(const std::filesystem::path& path);
@@ -91,6 +98,7 @@ private:
     const AssetFile* shelveXml(const AssetFile& file, const std::vector<AssetFile>& files);
 
     bool mVerbose = true;
+    int mTextureScale = 1;
     std::vector<Source> mQueue;
     std::shared_ptr<Load> mPreloading; ///< until loadQueue() takes it on
     Library mPackaged;

@@ -8,6 +8,7 @@
 #include "runtime/net/HttpClient.hpp"
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -41,6 +42,32 @@ const AssetFile* findPage(const std::vector<AssetFile>& files, const AssetFile& 
     return namesake ? namesake : failed;
 }
 
+/// Of the files that differ only in their scale's ending, the one at `scale`, else the nearest above, else the largest.
+std::vector<std::string> atScale(const std::set<std::string>& files, int scale) {
+    namespace fs = std::filesystem;
+    struct Choice {
+        std::string file;
+        int scale = 0;
+    };
+    const auto isBetter = [scale](int candidate, int chosen) {
+        if ((candidate >= scale) != (chosen >= scale))
+            return candidate >= scale;
+        return candidate >= scale ? candidate < chosen : candidate > chosen;
+    };
+    std::map<fs::path, Choice> chosen;
+    for (const std::string& file : files) {
+        const fs::path path(file);
+        const ScaledName named = splitScale(path.stem().string());
+        Choice& choice = chosen[path.parent_path() / (named.name + path.extension().string())];
+        if (choice.file.empty() || isBetter(named.scale, choice.scale))
+            choice = {file, named.scale};
+    }
+    std::set<std::string> kept;
+    for (const auto& [variants, choice] : chosen)
+        kept.insert(choice.file);
+    return {kept.begin(), kept.end()};
+}
+
 } // namespace
 
 struct AssetManager::Load {
@@ -61,7 +88,7 @@ void AssetManager::enqueue(const std::filesystem::path& path) {
     for (fs::recursive_directory_iterator each(path, error), end; each != end; each.increment(error))
         if (each->is_regular_file(error) && !each->path().filename().string().starts_with('.'))
             files.insert(each->path());
-    for (const std::string& file : files)
+    for (const std::string& file : atScale(files, mTextureScale))
         mQueue.push_back({file});
 }
 

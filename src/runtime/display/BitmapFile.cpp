@@ -4,8 +4,10 @@
 #include "runtime/display/Surface.hpp"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
+#include <bit>
 
 namespace rt {
 namespace {
@@ -47,6 +49,24 @@ bool isOversizedJpeg(std::string_view bytes) {
     return true;
 }
 
+/// Straight into the bitmap's own pixels: a decoder's picture and a copy of it would both be held for a moment, which
+/// for an atlas page is many megabytes.
+std::optional<Bitmap> decodePng(std::string_view bytes) {
+    png_image header{};
+    header.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_memory(&header, bytes.data(), bytes.size()) == 0)
+        return {};
+    // 0xAARRGGBB in memory, whichever way round the machine keeps the bytes of a word.
+    header.format = std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+    Bitmap bitmap(static_cast<int>(header.width), static_cast<int>(header.height));
+    if (bitmap.width() != static_cast<int>(header.width) || bitmap.height() != static_cast<int>(header.height) ||
+        png_image_finish_read(&header, nullptr, bitmap.pixels().data(), 0, nullptr) == 0) {
+        png_image_free(&header);
+        return {};
+    }
+    return bitmap;
+}
+
 void startCodecs() {
     tidySdlWhenThreadEnds();
     [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
@@ -59,7 +79,7 @@ std::optional<Bitmap> Bitmap::decode(std::string_view bytes) {
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(
         SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
     if (source && IMG_isPNG(source.get()) && !isOversizedPng(bytes))
-        return toBitmap(Surface(IMG_LoadPNG_RW(source.get())));
+        return decodePng(bytes);
     if (source && IMG_isJPG(source.get()) && !isOversizedJpeg(bytes))
         return toBitmap(Surface(IMG_LoadJPG_RW(source.get())));
     return {};

@@ -28,10 +28,11 @@ BitmapFont::BitmapFont(const Texture& page, const pugi::xml_node& description)
     : mSize(std::max(1.0, std::abs(numberAttribute(description.child("info"), "size")))),
       mLineHeight(numberAttribute(description.child("common"), "lineHeight", mSize)) {
     const Texture pixels(page.page(), page.region(), {0, 0, page.region().width, page.region().height}, 1);
+    const double pageScale = std::max(1e-3, numberAttribute(description.child("pages").child("page"), "scale", 1));
     for (const pugi::xml_node& entry : description.child("chars").children("char")) {
         const auto number = [&](const char* name) { return numberAttribute(entry, name); };
         const Rect region{number("x"), number("y"), number("width"), number("height")};
-        const Rect area{number("xoffset"), number("yoffset"), region.width, region.height};
+        const Rect area{number("xoffset"), number("yoffset"), region.width / pageScale, region.height / pageScale};
         mGlyphs.emplace(entry.attribute("id").as_uint(), Glyph{pixels.part(region), area, number("xadvance")});
     }
     for (const pugi::xml_node& entry : description.child("kernings").children("kerning"))

@@ -31,7 +31,9 @@ struct TextFormat {
 
 class BitmapFont {
 public:
-    /// The description is the <font> element of a bitmap-font file in its XML form.
+    /// The description is the <font> element of a bitmap-font file in its XML form. Its lengths are in pixels of the
+    /// font's size, but for the regions of the glyphs on the page, which are in the page's own; a page drawn at half
+    /// the size says so with scale="0.5".
     BitmapFont(const Texture& page, const pugi::xml_node& description);
 
     [[nodiscard]] double lineHeight(double size) const { return mLineHeight * size / mSize; }

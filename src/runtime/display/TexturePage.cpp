@@ -54,6 +54,7 @@ TexturePage::TexturePage(Bitmap bitmap, bool mipmaps)
     mLevels.push_back(std::move(bitmap));
     for (int level = 1; mipmaps && level <= MIPMAP_LEVELS && std::min(mWidth, mHeight) >> level > 0; ++level)
         mLevels.push_back(halved(mLevels.back()));
+    mHasMipmaps = mLevels.size() > 1;
 }
 
 void TexturePage::uploadSoon(const std::shared_ptr<TexturePage>& page) {

@@ -16,6 +16,7 @@ public:
 
     [[nodiscard]] int width() const { return mWidth; }
     [[nodiscard]] int height() const { return mHeight; }
+    [[nodiscard]] bool hasMipmaps() const { return mHasMipmaps; }
 
     /// Has the page taken to the GPU in one of the next frames, one page a frame, rather than when it is first drawn.
     static void uploadSoon(const std::shared_ptr<TexturePage>& page);
@@ -28,6 +29,7 @@ private:
     int mWidth;
     int mHeight;
     bool mOpaque;
+    bool mHasMipmaps;
     std::vector<Bitmap> mLevels; // full size first; dropped after the upload
     std::shared_ptr<GpuTexture> mUploaded;
 };

@@ -8,7 +8,8 @@
 namespace rt {
 namespace {
 
-/// Keeps each level in use until it is a little over twice too large. Art at twice its design size then stays sharp.
+/// Keeps each level in use until it is a little over twice too large, so that text stays sharp at the sizes that it is
+/// drawn at.
 constexpr float MIPMAP_BIAS = -0.6F;
 
 template <class Function>

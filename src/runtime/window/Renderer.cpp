@@ -130,8 +130,8 @@ bool Renderer::uploadSome(TexturePage& page, int rows) {
 }
 
 void Renderer::uploadNextPage() {
-    // About 4 MB a frame, a few milliseconds even for a driver that renders in software.
-    constexpr int BYTES_PER_FRAME = 4 << 20;
+    // About 2 MB a frame: a few milliseconds for a driver that renders in software, while other pages are decoded.
+    constexpr int BYTES_PER_FRAME = 2 << 20;
     if (mUploading && !uploadSome(*mUploading, std::max(1, BYTES_PER_FRAME / (mUploading->width() * 4))))
         return;
     mUploading = TexturePage::takeNextUpload();

@@ -1,9 +1,13 @@
+#include "runtime/assets/AssetFile.hpp"
 #include "runtime/core/Files.hpp"
+#include "runtime/display/BitmapFont.hpp"
+#include "runtime/display/TexturePage.hpp"
 #include "support/runtime/LogCapture.hpp"
 #include "support/runtime/TempFolder.hpp"
 #include "support/runtime/TestStage.hpp"
 #include "support/runtime/WebServer.hpp"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <pugixml.hpp>
 
@@ -59,6 +63,64 @@ TEST_F(Assets, AreFoundByBaseNameAndByPrefix) {
     EXPECT_EQ(json::toInt(json::member(*mAssets.getObject("ui"), "a")), 1);
     EXPECT_TRUE(mAssets.getFont("body"));
     EXPECT_FALSE(mAssets.getTexture("unknown"));
+}
+
+struct Density {
+    int textureScale;
+    int pitchPixels; ///< the width of the picture that was loaded for "pitch"
+    int onlyLargePixels;
+};
+
+class Densities : public Assets, public testing::WithParamInterface<Density> {};
+
+// Of the files that differ only in their scale, the one for the texture scale is loaded, else the nearest above it,
+// else the largest; each measures the same in units whichever it is.
+TEST_P(Densities, LoadOnlyThePicturesOfTheirTextureScale) {
+    write("art/pitch@1x.png", png(20));
+    write("art/pitch@2x.png", png(40));
+    write("art/only_large@2x.png", png(16));
+    for (const int scale : {1, 2}) {
+        write(fmt::format("art/sheet@{}x.png", scale), png(16 * scale));
+        write(fmt::format("art/sheet@{}x.xml", scale),
+              fmt::format(R"(<TextureAtlas imagePath="sheet@{0}x.png" scale="{0}">
+                <SubTexture name="star" x="0" y="0" width="{1}" height="{1}"/></TextureAtlas>)",
+                          scale, 8 * scale));
+        write(fmt::format("fonts/body@{}x.png", scale), png(8 * scale));
+        write(fmt::format("fonts/body@{}x.fnt", scale),
+              fmt::format(R"(<font><info size="8"/><pages><page file="body@{}x.png" scale="{}"/></pages>
+                <chars><char id="65" width="{}" height="{}" xadvance="6"/></chars></font>)",
+                          scale, scale / 2.0, 4 * scale, 4 * scale));
+    }
+    mAssets.setTextureScale(GetParam().textureScale);
+    mAssets.enqueue(mFolder.path());
+    loadToTheEnd();
+
+    EXPECT_THAT(mLog.warnings, testing::IsEmpty());
+    EXPECT_EQ(mAssets.getTexture("pitch")->width(), 20);
+    EXPECT_EQ(mAssets.getTexture("pitch")->page()->width(), GetParam().pitchPixels);
+    EXPECT_EQ(mAssets.getTexture("only_large")->page()->width(), GetParam().onlyLargePixels);
+    EXPECT_EQ(mAssets.getTexture("star")->width(), 8);
+    EXPECT_EQ(mAssets.getTexture("star")->page()->width(), GetParam().pitchPixels * 4 / 5);
+    EXPECT_EQ(mAssets.getFont("body")->measure("AA", {.size = 16}).x, 24);
+}
+
+INSTANTIATE_TEST_SUITE_P(, Densities, testing::Values(Density{1, 20, 16}, Density{2, 40, 16}, Density{3, 40, 16}));
+
+// Text is drawn well below the size that its font was baked at; the rest of the art is drawn at its scale.
+TEST_F(Assets, OnlyAFontsPageKeepsSmallerCopiesOfItself) {
+    const std::string picture = png(8);
+    write("fonts/body@1x.png", picture);
+    write("fonts/body@1x.fnt", "<font/>");
+    write("art/sheet@1x.png", picture);
+    write("art/sheet@1x.xml", "<TextureAtlas/>");
+    write("art/backdrop@2x.png", picture);
+    const auto hasMipmaps = [&](const char* name) {
+        const AssetFile file = AssetFile::decode((mFolder / name).string(), false, picture);
+        return file.texture && file.texture->page()->hasMipmaps();
+    };
+    EXPECT_TRUE(hasMipmaps("fonts/body@1x.png"));
+    EXPECT_FALSE(hasMipmaps("art/sheet@1x.png"));
+    EXPECT_FALSE(hasMipmaps("art/backdrop@2x.png"));
 }
 
 TEST_F(Assets, ThatAreCorruptCostOneLineEach) {

@@ -255,5 +255,22 @@ TEST(Bitmap, DecodesNoPictureThatClaimsMoreThanItCanHold) {
     }
 }
 
+TEST(Bitmap, ComesBackFromAPngWithEveryChannelInItsPlace) {
+    Bitmap picture(3, 2);
+    const std::uint32_t colours[] = {0xFF123456, 0x80FF0000, 0x4000FF00, 0x000000FF, 0xFFFFFFFF, 0x01020304};
+    for (int index = 0; index < 6; ++index)
+        picture.setPixel(index % 3, index / 3, colours[index]);
+    const support::TempFolder folder;
+    ASSERT_TRUE(picture.savePng(folder.path() / "colours.png"));
+    const std::optional<Bitmap> decoded = Bitmap::decode(readFile(folder.path() / "colours.png").value());
+    ASSERT_TRUE(decoded);
+    for (int index = 0; index < 6; ++index)
+        EXPECT_EQ(decoded->pixel(index % 3, index / 3) >> 24, colours[index] >> 24) << index;
+    for (const int opaque : {0, 4})
+        EXPECT_EQ(decoded->pixel(opaque % 3, opaque / 3), colours[opaque]);
+    EXPECT_EQ(decoded->pixel(1, 0), 0x80FF0000U);
+    EXPECT_EQ(decoded->pixel(2, 0), 0x4000FF00U);
+}
+
 } // namespace
 } // namespace rt

@@ -3,6 +3,7 @@
 #include "runtime/display/QuadBatch.hpp"
 #include "runtime/display/SystemFont.hpp"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -49,6 +50,24 @@ TEST(BitmapFont, AlignsLinesInTheBox) {
         smallFont().fill(batch, "AV", {.size = 10, .align = align, .width = 100});
         EXPECT_EQ(batch.bounds(), (Rect{static_cast<double>(left), 0, 18, 8}));
     }
+}
+
+// A page drawn at half the size holds each glyph in half the pixels, and the text covers what it does on a full one.
+TEST(BitmapFont, DrawsAlikeFromAPageOfHalfTheSize) {
+    const auto description = [](const char* scale, int side) {
+        return parseXml(fmt::format(R"(<font><info size="10"/><pages><page file="p.png" scale="{}"/></pages>
+            <chars><char id="65" x="{}" y="0" width="{}" height="{}" xoffset="1" yoffset="2" xadvance="9"/></chars>
+            </font>)",
+                                    scale, side, side, side));
+    };
+    const BitmapFont full(*Texture::fromBitmap(Bitmap(32, 32)), description("1", 8)->document_element());
+    const BitmapFont half(*Texture::fromBitmap(Bitmap(16, 16)), description("0.5", 4)->document_element());
+    QuadBatch fromFull;
+    QuadBatch fromHalf;
+    full.fill(fromFull, "AA", {.size = 20});
+    half.fill(fromHalf, "AA", {.size = 20});
+    EXPECT_EQ(fromHalf.bounds(), fromFull.bounds());
+    EXPECT_EQ(fromHalf.bounds(), (Rect{2, 4, 34, 16}));
 }
 
 TEST(SystemFont, DrawsWhatTheBitmapFontsLack) {

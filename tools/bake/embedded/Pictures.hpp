@@ -15,14 +15,25 @@ struct Picture {
 
 [[nodiscard]] std::span<const Picture> pictures();
 
-/// An unknown name gives a picture without bytes.
-[[nodiscard]] inline Picture picture(std::string_view name) {
+/// A picture that is drawn on the stage comes at one pixel a design unit and at two. This gives the one at `scale`,
+/// else the nearest above it, else the largest; without a scale, the largest. An unknown name gives a picture without
+/// bytes.
+[[nodiscard]] inline Picture picture(std::string_view name, int scale = 0) {
+    Picture chosen;
     for (const Picture& candidate : pictures()) {
-        if (candidate.name == name) {
-            return candidate;
+        if (candidate.name != name) {
+            continue;
+        }
+        const bool reaches = scale > 0 && candidate.scale >= scale;
+        const bool chosenReaches = scale > 0 && chosen.scale >= scale;
+        const bool isBetter = reaches != chosenReaches
+                                  ? reaches
+                                  : (reaches ? candidate.scale < chosen.scale : candidate.scale > chosen.scale);
+        if (chosen.png.empty() || isBetter) {
+            chosen = candidate;
         }
     }
-    return {};
+    return chosen;
 }
 
 } // namespace embedded

@@ -83,7 +83,9 @@ void planSet(Jobs& jobs, const fs::path& assets, const fs::path& setFile, const 
     for (Drawing& drawing : drawings) {
         drawing.scale = atlas.number(atlas.word(2));
     }
-    jobs.push_back(atlasJob(OUTPUT_FOLDER + atlas.word(1), std::move(drawings)));
+    for (const auto& [suffix, factor] : DENSITIES) {
+        jobs.push_back(atlasJob(OUTPUT_FOLDER + atlas.word(1) + suffix, scaled(drawings, factor)));
+    }
 
     const std::string path = OUTPUT_FOLDER + setFile.stem().string() + ".json";
     jobs.push_back({path, allScripts + inputsOf(wardrobe.drawings()), [=] {
