@@ -43,13 +43,16 @@ TEST_P(Tour, ChallengeList) {
 TEST_P(Tour, ChallengeListInTrouble) {
     GameDriver game(launch());
     game.enterAsGuest("Zoë");
-    game.wire().answer("challengeData", REFUSAL);
-    pullToRefresh(game);
-    stop(game, "list-error");
+    // Loading first: once a list has failed, its error panel stays while it asks again.
     game.wire().hold("challengeData");
+    pullToRefresh(game);
     game.waitFor("spinner");
     stop(game, "list-loading");
     game.wire().restore("challengeData");
+    game.waitFor("list");
+    game.wire().answer("challengeData", REFUSAL);
+    pullToRefresh(game);
+    stop(game, "list-error");
 }
 
 TEST_P(Tour, OpponentPicker) {
