@@ -80,10 +80,11 @@ void planArt(Jobs& jobs, const SvgReader& reader, const fs::path& sources, const
 
 void planFonts(Jobs& jobs, const fs::path& assets, const std::string& folder) {
     for (const auto& file : filesBelow(assets / folder)) {
-        for (const auto& [suffix, factor] : DENSITIES) {
-            jobs.push_back(
-                {folder + '/' + file.stem().string() + suffix, readFile(file) + suffix,
-                 [folder, file, suffix, factor] { return bakeFont(folder, FontRecipe::read(file), suffix, factor); }});
+        for (const Density& density : DENSITIES) {
+            jobs.push_back({folder + '/' + file.stem().string() + density.suffix, readFile(file) + density.suffix,
+                            [folder, file, density] {
+                                return bakeFont(folder, FontRecipe::read(file), density.suffix, density.factor);
+                            }});
         }
     }
 }
