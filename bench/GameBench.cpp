@@ -65,7 +65,7 @@ void GameFrames(benchmark::State& state) {
 void GameMemory(benchmark::State& state) {
     measure(state, "memory",
             {// The caches fill over these games, and what they count of themselves is not all that the allocator
-             // holds for them: a figure to follow, held to nothing.
+             // holds for them: a figure to follow, with no target.
              {.what = "heap growth from 5 to 50 quick games beyond what the reply and database caches count, as they "
                       "fill",
               .unit = "MB",

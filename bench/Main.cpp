@@ -111,7 +111,7 @@ void printSummary() {
                                                                        : row.measured <= row.target + ROUNDING);
         const std::string unit = row.unit.empty() ? "" : " " + row.unit;
         if (!row.hasTarget)
-            fmt::print("| {} | {:.2f}{} | none | shown |\n", row.what, row.measured, unit);
+            fmt::print("| {} | {:.2f}{} | no target | shown |\n", row.what, row.measured, unit);
         else
             fmt::print("| {} | {:.2f}{} | {}{:g}{} | {} |\n", row.what, row.measured, unit,
                        row.isFloor ? "at least " : "at most ", row.target, unit, holds ? "holds" : "MISSED");
