@@ -4,6 +4,8 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
+#include <limits>
+
 namespace bench {
 
 namespace {
@@ -25,9 +27,10 @@ void measure(benchmark::State& state, std::string_view job, const std::vector<Ro
     }
 }
 
+/// Not a number when the job gave no such figure, so that it never passes, whatever its target.
 double at(const Figures& figures, std::string_view key) {
     const auto found = figures.find(key);
-    return found == figures.end() ? -1 : found->second;
+    return found == figures.end() ? std::numeric_limits<double>::quiet_NaN() : found->second;
 }
 
 double ratio(const Figures& figures, std::string_view whole, std::string_view floor) {
@@ -61,8 +64,15 @@ void GameFrames(benchmark::State& state) {
 
 void GameMemory(benchmark::State& state) {
     measure(state, "memory",
-            {{"growth from 5 to 50 quick games, beyond the reply and database caches", "MB", 0,
-              [](const Figures& f) { return at(f, "growth_beyond_cache_MB"); }}});
+            {// The caches fill over these games, and what they count of themselves is not all that the allocator
+             // holds for them: a figure to follow, with no target.
+             {.what = "heap growth from 5 to 50 quick games beyond what the reply and database caches count, as they "
+                      "fill",
+              .unit = "MB",
+              .figure = [](const Figures& f) { return at(f, "growth_beyond_caches_5_to_50_MB"); },
+              .hasTarget = false},
+             {"heap growth from 450 to 650 quick games, both caches full, nothing taken off", "MB", 0,
+              [](const Figures& f) { return at(f, "heap_growth_450_to_650_MB"); }}});
 }
 
 void GameLoginMemory(benchmark::State& state, std::string_view size, double target) {

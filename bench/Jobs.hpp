@@ -32,7 +32,8 @@ struct Row {
     double target = 0; ///< the most that passes, or the least
     std::function<double(const Figures&)> figure;
     double measured = 0;
-    bool isFloor = false; ///< the target is the least that passes
+    bool isFloor = false;  ///< the target is the least that passes
+    bool hasTarget = true; ///< false for a figure that is only shown
 };
 
 /// Filled as the game's benchmarks run, and printed at the end.

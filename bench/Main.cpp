@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -106,11 +107,14 @@ void printSummary() {
     for (const Row& row : summary()) {
         // Half the last digit shown, so that a figure of exactly nothing passes a target of nothing.
         constexpr double ROUNDING = 0.005;
-        const bool holds = row.measured >= 0 && (row.isFloor ? row.measured >= row.target - ROUNDING
-                                                             : row.measured <= row.target + ROUNDING);
+        const bool holds = std::isfinite(row.measured) && (row.isFloor ? row.measured >= row.target - ROUNDING
+                                                                       : row.measured <= row.target + ROUNDING);
         const std::string unit = row.unit.empty() ? "" : " " + row.unit;
-        fmt::print("| {} | {:.2f}{} | {}{:g}{} | {} |\n", row.what, row.measured, unit,
-                   row.isFloor ? "at least " : "at most ", row.target, unit, holds ? "holds" : "MISSED");
+        if (!row.hasTarget)
+            fmt::print("| {} | {:.2f}{} | no target | shown |\n", row.what, row.measured, unit);
+        else
+            fmt::print("| {} | {:.2f}{} | {}{:g}{} | {} |\n", row.what, row.measured, unit,
+                       row.isFloor ? "at least " : "at most ", row.target, unit, holds ? "holds" : "MISSED");
     }
 }
 
