@@ -80,6 +80,7 @@ void DrawList::reset(Color background) {
         call.material = {};
         call.vertices.clear();
         call.covered.clear();
+        call.bounds = {};
     }
     mUsed = 0;
 }
@@ -101,22 +102,29 @@ void DrawList::add(const Material& material, std::span<const Vertex> vertices, c
     Call& call = callFor(material, state.clip, area);
     call.vertices.insert(call.vertices.end(), mPlaced.begin(), mPlaced.end());
     call.covered.push_back(area);
+    call.bounds = call.covered.size() == 1 ? area : call.bounds.united(area);
 }
 
 DrawList::Call& DrawList::callFor(const Material& material, const std::optional<Rect>& clip, const Rect& area) {
-    // A quad that starts a call of its own goes in just after the last call that lies under it, not at the end, so
-    // that the quads of its material that come after it can still join it: a row of cards, each a picture between
-    // its background and its text, then costs two calls a card and not four.
+    // Quads that lie apart give the same picture in either order, so a quad need only come after every quad under it.
+    // It joins the earliest call of its material that comes after the last call under it, so that what is later drawn
+    // over it can still join the calls that follow; a quad that starts a call of its own goes in just after the last
+    // call under it, not at the end. A row of cards, each a picture from a page of its own between its background and
+    // its frame and text, then costs one call a card, its picture's, and not two.
     std::size_t position = 0;
+    Call* earliest = nullptr;
     for (std::size_t i = mUsed; i-- > 0;) {
         Call& call = mCalls[i];
         if (call.material == material && call.clip == clip)
-            return call;
-        if (std::ranges::any_of(call.covered, [&](const Rect& covered) { return overlap(covered, area); })) {
+            earliest = &call;
+        if (overlap(call.bounds, area) &&
+            std::ranges::any_of(call.covered, [&](const Rect& covered) { return overlap(covered, area); })) {
             position = i + 1;
             break;
         }
     }
+    if (earliest)
+        return *earliest;
 
     if (mUsed == mCalls.size())
         mCalls.emplace_back();

@@ -55,6 +55,7 @@ public:
         std::optional<Rect> clip;
         std::vector<Vertex> vertices; ///< four for each quad
         std::vector<Rect> covered;
+        Rect bounds; ///< of all that is covered
 
         friend bool operator==(const Call&, const Call&) = default;
     };
@@ -62,8 +63,8 @@ public:
     /// Empties the list and keeps its memory.
     void reset(Color background);
 
-    /// Adds quads given in the object's coordinates. They join the latest call of the same material unless something
-    /// drawn since lies under them.
+    /// Adds quads given in the object's coordinates. They join the earliest call of the same material that no call
+    /// under them follows, so they are drawn after whatever they overlap of what was added before.
     void add(const Material& material, std::span<const Vertex> vertices, const RenderState& state);
 
     [[nodiscard]] Color background() const { return mBackground; }

@@ -156,26 +156,52 @@ TEST_F(Drawing, MergesDrawCallsOnlyWhereTheOrderAllows) {
     EXPECT_EQ(mTest.runtime().lastFrame().calls().size(), 3U);
 }
 
-TEST_F(Drawing, ARowOfCardsCostsTwoCallsACardWhateverLiesBetweenItsLayers) {
-    // Each card: a background, a picture on it from a page of its own, a frame over the picture, a label over that.
+TEST_F(Drawing, ARowOfCardsCostsOneCallACardForItsPictureAndNoneForItsArtOrText) {
+    // Each card: a background, a picture on it, a frame over the picture, a label over that. The pictures come from a
+    // page of their own each, as players' pictures do, or all from one.
     const TexturePtr art = solid(RED);
-    const TexturePtr picture = solid(BLUE);
     const TexturePtr font = solid(GREEN);
     constexpr int CARDS = 4;
-    for (int x = 0; x < CARDS * 50; x += 50) {
-        mStage.makeChild<Image>(art)->setPosition(x, 0);
-        mStage.makeChild<Image>(picture)->setPosition(x + 5, 5);
-        mStage.makeChild<Image>(art)->setPosition(x + 10, 10);
-        mStage.makeChild<Image>(font)->setPosition(x + 15, 15);
+    for (const bool onePage : {false, true}) {
+        SCOPED_TRACE(onePage ? "one page" : "a page each");
+        mStage.removeChildren();
+        const TexturePtr shared = solid(BLUE);
+        for (int x = 0; x < CARDS * 50; x += 50) {
+            mStage.makeChild<Image>(art)->setPosition(x, 0);
+            mStage.makeChild<Image>(onePage ? shared : solid(BLUE))->setPosition(x + 5, 5);
+            mStage.makeChild<Image>(art)->setPosition(x + 10, 10);
+            mStage.makeChild<Image>(font)->setPosition(x + 15, 15);
+        }
+        const Bitmap shown = mTest.capture();
+        for (int x = 0; x < CARDS * 50; x += 50) {
+            EXPECT_THAT(shown.pixel(x + 7, 7), Shows(BLUE));
+            EXPECT_THAT(shown.pixel(x + 12, 12), Shows(RED));
+            EXPECT_THAT(shown.pixel(x + 17, 17), Shows(GREEN));
+        }
+        // The backgrounds, the frames and the labels make a call each, whatever the number of cards.
+        EXPECT_EQ(mTest.runtime().lastFrame().calls().size(), (onePage ? 1U : CARDS) + 3);
     }
+}
+
+TEST_F(Drawing, KeepsTheOrderOfWhatOverlapsWhenItJoinsAnEarlierCall) {
+    // A red square under a blue one, then a red square over that blue one: the second red cannot join the first.
+    // A red square elsewhere, after both, joins the first red call, before the blue.
+    const TexturePtr red = solid(RED);
+    const TexturePtr blue = solid(BLUE);
+    mStage.makeChild<Image>(red)->setPosition(0, 0);
+    mStage.makeChild<Image>(blue)->setPosition(10, 10);
+    mStage.makeChild<Image>(red)->setPosition(20, 20);
+    mStage.makeChild<Image>(red)->setPosition(100, 0);
+    mStage.makeChild<Image>(blue)->setPosition(110, 10);
     const Bitmap shown = mTest.capture();
-    for (int x = 0; x < CARDS * 50; x += 50) {
-        EXPECT_THAT(shown.pixel(x + 7, 7), Shows(BLUE));
-        EXPECT_THAT(shown.pixel(x + 12, 12), Shows(RED));
-        EXPECT_THAT(shown.pixel(x + 17, 17), Shows(GREEN));
-    }
-    // The labels all join one call, the last; after the first card, each adds a call of art and one of its picture.
-    EXPECT_EQ(mTest.runtime().lastFrame().calls().size(), 2U * CARDS + 2);
+    EXPECT_THAT(shown.pixel(15, 15), Shows(BLUE));
+    EXPECT_THAT(shown.pixel(25, 25), Shows(RED));
+    EXPECT_THAT(shown.pixel(115, 15), Shows(BLUE));
+    const auto calls = mTest.runtime().lastFrame().calls();
+    ASSERT_EQ(calls.size(), 3U);
+    EXPECT_EQ(calls[0].vertices.size(), 8U);
+    EXPECT_EQ(calls[1].vertices.size(), 8U);
+    EXPECT_EQ(calls[2].vertices.size(), 4U);
 }
 
 TEST_F(Drawing, APageSentInSlicesShowsWholeAlsoWhenDrawnBeforeTheLastSlice) {
