@@ -84,9 +84,9 @@ void addOtherFigures() {
     row("a footballer: allocations a frame once warm", "", 0, at("FigureFrame allocations"));
     row("a footballer: draw calls", "", 1, at("FigureFrame draw calls"));
     row("re-dressing a footballer", "us", 1000, at("FigureRedress us"));
-    if (at("ListScrollFrame/20 us") > 0)
-        row("scrolling 10,000 rows against 20", "times", 1.25,
-            at("ListScrollFrame/10000 us") / at("ListScrollFrame/20 us"));
+    if (at("ListScrollFrame/20/repeats:7_median us") > 0)
+        row("scrolling 10,000 rows against 20, medians of 7 runs", "times", 1.25,
+            at("ListScrollFrame/10000/repeats:7_median us") / at("ListScrollFrame/20/repeats:7_median us"));
     const std::string scales = "serverScales/{}/iterations:5000/manual_time times_floor";
     row("challengeData: 100,000 users against 1,000", "times", 2,
         at(fmt::format(fmt::runtime(scales), "challengeData")));

@@ -25,6 +25,12 @@ void ListScrollFrame(benchmark::State& state) {
     }
     state.counters["renderers"] = static_cast<double>(list.renderers().size());
 }
-BENCHMARK(ListScrollFrame)->Arg(20)->Arg(10000)->Unit(benchmark::kMicrosecond);
+// A frame takes some 15 us, and one run of each moves by half of that on a busy machine: the summary compares medians.
+BENCHMARK(ListScrollFrame)
+    ->Arg(20)
+    ->Arg(10000)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
