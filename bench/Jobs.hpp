@@ -4,9 +4,14 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace rt {
+class Stage;
+}
 
 namespace bench {
 
@@ -38,6 +43,12 @@ struct Row {
 
 /// Filled as the game's benchmarks run, and printed at the end.
 [[nodiscard]] std::vector<Row>& summary();
+
+/// Makes what watches a run, once the window is up: it joins the clock, and ends the run. Kept until the run ends.
+using Watcher = std::function<std::shared_ptr<void>(rt::Stage&)>;
+/// Runs the whole game on the offscreen drivers, with a data folder of its own and these options, until it quits.
+/// False when it could not start.
+[[nodiscard]] bool runGame(std::vector<std::string> arguments, const Watcher& watch);
 
 /// VmHWM or VmRSS of this process, in MB.
 [[nodiscard]] double memoryMegabytes(std::string_view field);

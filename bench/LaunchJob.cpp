@@ -1,17 +1,15 @@
 // From the start of the program to the login buttons, in real time and in the program's own loop, on the offscreen
 // driver; then the CPU that the still login screen costs, and the peak memory of it all.
 #include "Jobs.hpp"
-#include "app/Application.hpp"
 #include "runtime/core/Clock.hpp"
 #include "runtime/core/Owner.hpp"
+#include "runtime/display/Stage.hpp"
 #include "support/game/Selector.hpp"
-#include "support/runtime/TempFolder.hpp"
 
 #include <sys/resource.h>
 
 #include <chrono>
 #include <csignal>
-#include <cstdlib>
 
 namespace bench {
 
@@ -75,28 +73,14 @@ private:
 
 Figures launchToLogin() {
     const auto start = SteadyClock::now();
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const support::TempFolder data;
-
-    const std::vector<std::string> arguments{"--data", data.path().string()};
-    const auto parsed = app::parseOptions(arguments);
-    const auto* options = std::get_if<app::Options>(&parsed);
-    if (!options)
-        return {};
-    auto application = app::Application::prepare(*options);
-    auto runtime = rt::Runtime::open(options->window);
-    if (application.index() != 0 || runtime.index() != 0)
-        return {};
-
     Figures figures;
-    rt::Runtime& loop = *std::get<0>(runtime);
-    const auto probe = std::make_shared<Probe>(loop.stage(), start, figures);
-    rt::Clock::get().add(probe.get());
-    std::get<0>(application)->launch(loop);
-    loop.run();
+    const bool ran = runGame({}, [&](rt::Stage& stage) {
+        auto probe = std::make_shared<Probe>(stage, start, figures);
+        rt::Clock::get().add(probe.get());
+        return probe;
+    });
     figures["peak_MB"] = memoryMegabytes("VmHWM");
-    return figures.contains("still_cpu_percent") ? figures : Figures();
+    return ran && figures.contains("still_cpu_percent") ? figures : Figures();
 }
 
 } // namespace bench

@@ -1,15 +1,13 @@
 // The peak memory of the game, with its embedded server, from its start to the settled login screen, at a window of one
 // pixel a stage unit and at one of two. The pictures that the login screen loads are all on the GPU by then.
 #include "Jobs.hpp"
-#include "app/Application.hpp"
 #include "runtime/core/Clock.hpp"
 #include "runtime/core/Owner.hpp"
+#include "runtime/display/Stage.hpp"
 #include "support/game/Selector.hpp"
-#include "support/runtime/TempFolder.hpp"
 
 #include <chrono>
 #include <csignal>
-#include <cstdlib>
 
 namespace bench {
 
@@ -44,26 +42,13 @@ private:
 } // namespace
 
 Figures loginMemory(std::string_view size) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const support::TempFolder data;
-
-    const std::vector<std::string> arguments{"--data", data.path().string(), "--size", std::string(size)};
-    const auto parsed = app::parseOptions(arguments);
-    const auto* options = std::get_if<app::Options>(&parsed);
-    if (!options)
-        return {};
-    auto application = app::Application::prepare(*options);
-    auto runtime = rt::Runtime::open(options->window);
-    if (application.index() != 0 || runtime.index() != 0)
-        return {};
-
-    rt::Runtime& loop = *std::get<0>(runtime);
-    const auto watch = std::make_shared<Watch>(loop.stage());
-    rt::Clock::get().add(watch.get());
-    std::get<0>(application)->launch(loop);
-    loop.run();
-    if (!watch->sawTheLogin())
+    std::shared_ptr<Watch> watch;
+    const bool ran = runGame({"--size", std::string(size)}, [&](rt::Stage& stage) {
+        watch = std::make_shared<Watch>(stage);
+        rt::Clock::get().add(watch.get());
+        return watch;
+    });
+    if (!ran || !watch->sawTheLogin())
         return {};
     return {{"peak_MB", memoryMegabytes("VmHWM")}, {"rss_MB", memoryMegabytes("VmRSS")}};
 }
