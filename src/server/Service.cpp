@@ -95,13 +95,16 @@ bool Service::settle() {
     bool isSettled = !mIsBatchLost;
     try {
         // Left alone, a batch of refusals would still write to the file.
-        if (isSettled && mHasChanges)
+        if (isSettled && mHasChanges) {
+            mWorld->served.keep();
             mBatch->commit();
+        }
     } catch (const std::exception& problem) {
         fmt::print(stderr, "server: a commit failed: {}\n", problem.what());
         isSettled = false;
     }
     mBatch.reset();
+    mWorld->served.forget();
     mIsBatchLost = mHasChanges = false;
     return isSettled;
 }

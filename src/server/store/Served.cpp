@@ -9,11 +9,18 @@ void Served::startRun(std::int64_t floor) {
 }
 
 std::int64_t Served::next() {
-    return mDatabase.integer("UPDATE served SET number = number + 1 RETURNING number");
+    if (!mInBatch)
+        mInBatch = mDatabase.integer("SELECT number FROM served");
+    return ++*mInBatch;
 }
 
 std::int64_t Served::last() {
-    return mDatabase.integer("SELECT number FROM served");
+    return mInBatch ? *mInBatch : mDatabase.integer("SELECT number FROM served");
+}
+
+void Served::keep() {
+    if (mInBatch)
+        mDatabase.run("UPDATE served SET number = ?", *mInBatch);
 }
 
 } // namespace server
