@@ -104,12 +104,12 @@ void ChallengeMenu::loadChallengeInfo() {
     const ReplyCallback onChallenge = awaited(&ChallengeMenu::getChallengeCallback);
     if (!opponent) {
         if (zarn.mIsQuickGame)
-            zarn.getQuickGame(awaited(&ChallengeMenu::getQuickGameCallback));
+            zarn.getQuickGame(awaited(&ChallengeMenu::getQuickGameCallback), awaitedOverdue());
     } else if (opponent->mActiveChallenge) {
-        zarn.getChallengeInfo(opponent->mActiveChallenge.id(), onChallenge);
+        zarn.getChallengeInfo(opponent->mActiveChallenge.id(), onChallenge, awaitedOverdue());
     } else if (const ZarnChallengeGame* game = zarn.gameClass()) {
         const rt::Json state = game->getInitialChallengeState(Friends::getInstance().playerID(), opponent->mID);
-        zarn.challenge(opponent->mID, opponent->mName, state, onChallenge);
+        zarn.challenge(opponent->mID, opponent->mName, state, onChallenge, awaitedOverdue());
     } else {
         show("error");
     }
@@ -141,6 +141,19 @@ ReplyCallback ChallengeMenu::awaited(void (ChallengeMenu::*callback)(const std::
         if (fetch == mFetches && parent())
             (this->*callback)(bytes, id);
     });
+}
+
+OverdueCallback ChallengeMenu::awaitedOverdue() {
+    return rt::tied(this, [this, fetch = mFetches] {
+        if (fetch == mFetches && parent())
+            displayNoAnswer();
+    });
+}
+
+void ChallengeMenu::displayNoAnswer() {
+    // Its button leads back to the list; the spinner under it turns on, as the fetch does.
+    if (mState == STATE_LOADING_CHALLENGE_INFO)
+        show("error");
 }
 
 bool ChallengeMenu::accept(const ChallengeRecord& challenge) {

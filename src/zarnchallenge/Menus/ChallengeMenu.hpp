@@ -42,6 +42,9 @@ public:
     void loadChallengeInfo();
     void getQuickGameCallback(const std::string& bytes, int id);
     void getChallengeCallback(const std::string& bytes, int id);
+    /// The server has not answered the fetch within its patience. The error panel says so over the spinner, and the
+    /// screen goes on by itself once the reply comes.
+    void displayNoAnswer();
     void displayLoadingInfo();
 
     void displayChallengeSent() { displayResults("sent"); }
@@ -61,6 +64,7 @@ public:
 private:
     /// A reply of the fetch that is still awaited, unless the player has left the screen or it has fetched again.
     [[nodiscard]] ReplyCallback awaited(void (ChallengeMenu::*callback)(const std::string&, int));
+    [[nodiscard]] OverdueCallback awaitedOverdue();
     [[nodiscard]] bool accept(const ChallengeRecord& challenge);
     void displayResults(std::string_view panel);
     void fillScores(bool complete);
