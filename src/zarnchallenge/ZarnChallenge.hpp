@@ -214,6 +214,8 @@ public:
     void showLoadMenu();
     /// Whether a match can be played on this record. When it is the game data that are wanting, asks for them again.
     [[nodiscard]] bool checkPlayable(const ChallengeRecord& challenge);
+    /// The game cannot be played with the game data held, if any.
+    [[nodiscard]] bool lacksGameData() const;
     void playGame();
     /// For the game to call: `completed` when the match is over, not only the user's turn.
     void endGame(bool completed = false);

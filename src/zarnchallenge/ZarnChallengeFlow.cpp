@@ -105,8 +105,12 @@ void ZarnChallenge::showLoadMenu() {
     showChallenge(ChallengeMenu::STATE_LOADING_CHALLENGE_INFO, "loading");
 }
 
+bool ZarnChallenge::lacksGameData() const {
+    return mGameClass && !mGameClass->canPlayWith(mGameData);
+}
+
 bool ZarnChallenge::checkPlayable(const ChallengeRecord& challenge) {
-    if (mGameClass && !mGameClass->canPlayWith(mGameData)) {
+    if (lacksGameData()) {
         askForGameData();
         return false;
     }

@@ -6,6 +6,7 @@
 #include "services/PlayerAccount.hpp"
 #include "zarnchallenge/Data/Reply.hpp"
 #include "zarnchallenge/Data/UserInfo.hpp"
+#include "zarnchallenge/Menus/ChallengeMenu.hpp"
 #include "zarnchallenge/Menus/DailyMenu.hpp"
 #include "zarnchallenge/Menus/LoginMenu.hpp"
 #include "zarnchallenge/ZarnChallenge.hpp"
@@ -117,6 +118,8 @@ void ZarnChallenge::gameDataComplete(const std::string& bytes, int /*id*/) {
     if (!reply.ok())
         return;
     setGameData(reply.gameData());
+    if (mChallengeMenu)
+        mChallengeMenu->gameDataArrived();
     ZarnChallengeIAP::getInstance().initIAP();
     const bool isLaterRun = !mUser().firstTime() && !mIsFirstRun;
     if (const auto files = mGameData.dailyFiles(); files && !mDailyMenu && isLaterRun)

@@ -141,16 +141,19 @@ TEST(BadNetwork, ASlowListIsAskedForOnceAndShownWhenItsAnswerComes) {
     EXPECT_TRUE(game.canTap("challenge"));
 }
 
-TEST(BadNetwork, SlowGameDataAreAskedForOnceAndEveryQuickGameAfterThemPlays) {
+TEST(BadNetwork, SlowGameDataAreAskedForOnceAndAQuickGameOpenedBeforeThemGoesOnWhenTheyCome) {
     GameDriver game({.prepare = [](ServerWire& wire) { wire.delay("gameData", SLOW_SECONDS); }});
     game.enterAsGuest("Alice");
-    game.waitUntil([&] { return bool(game.controller().gameData()); }, "the game data", SLOW_SECONDS + 1);
+    ASSERT_FALSE(game.controller().gameData());
+    game.tap("quickGame");
+    game.waitFor(LOAD_ERROR);
+    game.waitFor("playButton", SLOW_SECONDS);
+    EXPECT_FALSE(game.shows(LOAD_ERROR));
     EXPECT_EQ(calls(game, "gameData"), 1U);
-    for (int visit = 0; visit < 2; ++visit) {
-        openChallenge(game, "quickGame");
-        EXPECT_FALSE(game.shows(LOAD_ERROR));
-        game.tap("action=back");
-    }
+
+    game.tap("action=back");
+    openChallenge(game, "quickGame");
+    EXPECT_EQ(calls(game, "gameData"), 1U);
 }
 
 struct Waited {

@@ -138,9 +138,21 @@ void ChallengeMenu::getChallengeCallback(const std::string& bytes, int /*id*/) {
 ReplyCallback ChallengeMenu::awaited(void (ChallengeMenu::*callback)(const std::string&, int)) {
     // On a bad line a reply can come long after the player has given up on it, gone back and opened another match.
     return rt::tied(this, [this, callback, fetch = mFetches](const std::string& bytes, int id) {
-        if (fetch == mFetches && parent())
-            (this->*callback)(bytes, id);
+        if (fetch != mFetches || !parent())
+            return;
+        (this->*callback)(bytes, id);
+        // The game data are on their way: the reply is taken when they come, unless the player has moved on.
+        if (mState == STATE_LOADING_CHALLENGE_INFO && controller().lacksGameData())
+            mOnGameData = [this, callback, fetch, bytes, id] {
+                if (fetch == mFetches && parent())
+                    (this->*callback)(bytes, id);
+            };
     });
+}
+
+void ChallengeMenu::gameDataArrived() {
+    if (const auto handOver = std::exchange(mOnGameData, {}))
+        handOver();
 }
 
 OverdueCallback ChallengeMenu::awaitedOverdue() {

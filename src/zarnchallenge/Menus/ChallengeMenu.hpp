@@ -45,6 +45,8 @@ public:
     /// The server has not answered the fetch within its patience. The error panel says so over the spinner, and the
     /// screen goes on by itself once the reply comes.
     void displayNoAnswer();
+    /// A reply that could not be played for want of the game data is played now, if it is still awaited.
+    void gameDataArrived();
     void displayLoadingInfo();
 
     void displayChallengeSent() { displayResults("sent"); }
@@ -72,6 +74,8 @@ private:
 
     std::vector<std::shared_ptr<ScoreInfoInterface>> mScoreInfos;
     int mFetches = 0;
+    /// Hands the reply of the fetch over again, once the game data have come.
+    std::function<void()> mOnGameData;
 };
 
 } // namespace zarn
