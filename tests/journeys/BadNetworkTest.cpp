@@ -189,8 +189,8 @@ TEST_P(ADeadLine, TheChallengeScreenSaysThatTheServerDoesNotAnswerAndGoesOnWhenI
 }
 
 INSTANTIATE_TEST_SUITE_P(On, ADeadLine,
-                         testing::Values(Waited{false, "quickGame", "quickgame"},
-                                         Waited{true, "playgame", "challenge"}),
+                         testing::Values(Waited{false, "quickGame", "quickgame"}, Waited{true, "playgame", "challenge"},
+                                         Waited{true, "random", "randomGame"}),
                          [](const testing::TestParamInfo<Waited>& test) { return std::string(test.param.command); });
 
 class BadNetwork : public testing::TestWithParam<std::tuple<Fault, std::size_t>> {};

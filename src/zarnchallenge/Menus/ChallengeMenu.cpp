@@ -96,6 +96,8 @@ void ChallengeMenu::showMenu() {
 
 void ChallengeMenu::loadChallengeInfo() {
     mState = STATE_LOADING_CHALLENGE_INFO;
+    // A random opponent found late follows a search that has said that the server did not answer.
+    hide("error");
     show("loading");
 
     ZarnChallenge& zarn = controller();
@@ -138,16 +140,18 @@ void ChallengeMenu::getChallengeCallback(const std::string& bytes, int /*id*/) {
 ReplyCallback ChallengeMenu::awaited(void (ChallengeMenu::*callback)(const std::string&, int)) {
     // On a bad line a reply can come long after the player has given up on it, gone back and opened another match.
     return rt::tied(this, [this, callback, fetch = mFetches](const std::string& bytes, int id) {
-        if (fetch != mFetches || !parent())
-            return;
-        (this->*callback)(bytes, id);
-        // The game data are on their way: the reply is taken when they come, unless the player has moved on.
-        if (mState == STATE_LOADING_CHALLENGE_INFO && controller().lacksGameData())
-            mOnGameData = [this, callback, fetch, bytes, id] {
-                if (fetch == mFetches && parent())
-                    (this->*callback)(bytes, id);
-            };
+        takeReply(callback, fetch, bytes, id);
     });
+}
+
+void ChallengeMenu::takeReply(void (ChallengeMenu::*callback)(const std::string&, int), int fetch,
+                              const std::string& bytes, int id) {
+    if (fetch != mFetches || !parent())
+        return;
+    (this->*callback)(bytes, id);
+    // The game data are on their way: the reply is taken again when they come, unless the player has moved on.
+    if (mState == STATE_LOADING_CHALLENGE_INFO && controller().lacksGameData())
+        mOnGameData = [this, callback, fetch, bytes, id] { takeReply(callback, fetch, bytes, id); };
 }
 
 void ChallengeMenu::gameDataArrived() {

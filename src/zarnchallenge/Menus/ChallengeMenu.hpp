@@ -66,6 +66,8 @@ public:
 private:
     /// A reply of the fetch that is still awaited, unless the player has left the screen or it has fetched again.
     [[nodiscard]] ReplyCallback awaited(void (ChallengeMenu::*callback)(const std::string&, int));
+    void takeReply(void (ChallengeMenu::*callback)(const std::string&, int), int fetch, const std::string& bytes,
+                   int id);
     [[nodiscard]] OverdueCallback awaitedOverdue();
     [[nodiscard]] bool accept(const ChallengeRecord& challenge);
     void displayResults(std::string_view panel);

@@ -70,7 +70,7 @@ void MainMenu::loadChallengeData() {
         loadAgainAfter(LOGIN_POLL_SECONDS);
         return;
     }
-    const std::string& user = Server::mID;
+    const std::string user = Server::mID;
     if (mAskingFor == user)
         return;
     mAskingFor = user;
