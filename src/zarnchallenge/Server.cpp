@@ -19,15 +19,17 @@ using Keys = std::initializer_list<std::pair<std::string_view, std::string>>;
 struct Request {
     std::string url;
     ReplyCallback callback;
-    double patience = 0;
+    OverdueCallback overdue;
 };
-
-/// For the questions that a screen waits on, whose callers ask again.
-constexpr double ASKED = Server::PATIENCE_SECONDS;
 
 void queue(Request request) {
     engine::ResourceLoader loader;
-    loader.mPatienceSeconds = request.patience;
+    // Its call id is never used again, so nothing asks for this reply a second time.
+    loader.mIsOneOff = true;
+    if (request.overdue) {
+        loader.mPatienceSeconds = Server::PATIENCE_SECONDS;
+        loader.mOnOverdue = std::move(request.overdue);
+    }
     loader.getData(request.url, std::move(request.callback));
 }
 
@@ -35,11 +37,11 @@ void queue(Request request) {
 /// with no coins, experience or matches, so commands wait here for its reply.
 std::optional<std::vector<Request>> waiting;
 
-void send(std::string_view command, Keys keys = {}, ReplyCallback callback = {}, double patience = 0) {
+void send(std::string_view command, Keys keys = {}, ReplyCallback callback = {}, OverdueCallback overdue = {}) {
     std::string url = fmt::format("{}&cmd={}", Server::serverURL(), command);
     for (const auto& [key, value] : keys)
         url += fmt::format("&{}={}", key, rt::percentEncode(value));
-    Request request{std::move(url), std::move(callback), patience};
+    Request request{std::move(url), std::move(callback), std::move(overdue)};
     if (waiting)
         waiting->push_back(std::move(request));
     else
@@ -98,26 +100,26 @@ void Server::updatePlayerInfo(const rt::Json& player) {
     send("updateplayerinfo", {{"player", rt::json::dump(player)}});
 }
 
-void Server::gameData(ReplyCallback callback) {
-    send("gameData", {}, std::move(callback), ASKED);
+void Server::gameData(ReplyCallback callback, OverdueCallback overdue) {
+    send("gameData", {}, std::move(callback), std::move(overdue));
 }
 
-void Server::challengeData(ReplyCallback callback) {
-    send("challengeData", {}, std::move(callback), ASKED);
+void Server::challengeData(ReplyCallback callback, OverdueCallback overdue) {
+    send("challengeData", {}, std::move(callback), std::move(overdue));
 }
 
 void Server::challengeUser(const std::string& friendID, const std::string& friendName, const rt::Json& state,
-                           ReplyCallback callback) {
+                           ReplyCallback callback, OverdueCallback overdue) {
     send("challenge", {{"friendID", friendID}, {"friendName", friendName}, {"state", rt::json::dump(state)}},
-         std::move(callback));
+         std::move(callback), std::move(overdue));
 }
 
-void Server::challengeInfo(const std::string& challengeID, ReplyCallback callback) {
-    send("challengeinfo", {{"challengeID", challengeID}}, std::move(callback), ASKED);
+void Server::challengeInfo(const std::string& challengeID, ReplyCallback callback, OverdueCallback overdue) {
+    send("challengeinfo", {{"challengeID", challengeID}}, std::move(callback), std::move(overdue));
 }
 
-void Server::getQuickGame(ReplyCallback callback) {
-    send("quickgame", {}, std::move(callback));
+void Server::getQuickGame(ReplyCallback callback, OverdueCallback overdue) {
+    send("quickgame", {}, std::move(callback), std::move(overdue));
 }
 
 void Server::updateChallangeData(const std::string& gameID, const rt::Json& state, int coins, const std::string& action,
@@ -164,8 +166,8 @@ void Server::playAdColony(int coins) {
     send("playAdColony", {{"coins", std::to_string(coins)}});
 }
 
-void Server::randomGame(ReplyCallback callback) {
-    send("randomGame", {}, std::move(callback), ASKED);
+void Server::randomGame(ReplyCallback callback, OverdueCallback overdue) {
+    send("randomGame", {}, std::move(callback), std::move(overdue));
 }
 
 void Server::randomFriends(ReplyCallback callback) {

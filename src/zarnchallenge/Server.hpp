@@ -11,13 +11,15 @@
 namespace zarn {
 
 using ReplyCallback = std::function<void(const std::string& bytes, int id)>;
+/// The command has gone unanswered for Server::PATIENCE_SECONDS. It is still being sent, and its reply still counts.
+using OverdueCallback = std::function<void()>;
 
 class Server {
 public:
-    /// How long a screen waits for an answer that changes nothing before it hears of none: the server cannot be
-    /// reached, and the screen says so and asks again. A command that changes something is sent again, under its own
-    /// call id, until it is answered; the server carries out a call once however often it comes, and another call
-    /// might do it twice.
+    /// How long a screen waits for an answer before it hears that none has come, and says that the server is not
+    /// answering. Every command is sent again, under its own call id, until it is answered: the server carries out a
+    /// call once however often it comes, where another call might do it twice, and a slow answer is still an answer.
+    /// So a screen that has heard of no answer asks nothing again, and takes the reply when it comes.
     static constexpr double PATIENCE_SECONDS = 8;
 
     Server() = delete;
@@ -36,13 +38,13 @@ public:
     static void updateUser(const UserData& data, ReplyCallback callback = {});
     static void updateToken(const std::string& deviceToken);
     static void updatePlayerInfo(const rt::Json& player);
-    static void gameData(ReplyCallback callback);
+    static void gameData(ReplyCallback callback, OverdueCallback overdue = {});
 
-    static void challengeData(ReplyCallback callback);
+    static void challengeData(ReplyCallback callback, OverdueCallback overdue = {});
     static void challengeUser(const std::string& friendID, const std::string& friendName, const rt::Json& state,
-                              ReplyCallback callback);
-    static void challengeInfo(const std::string& challengeID, ReplyCallback callback);
-    static void getQuickGame(ReplyCallback callback);
+                              ReplyCallback callback, OverdueCallback overdue = {});
+    static void challengeInfo(const std::string& challengeID, ReplyCallback callback, OverdueCallback overdue = {});
+    static void getQuickGame(ReplyCallback callback, OverdueCallback overdue = {});
     static void updateChallangeData(const std::string& gameID, const rt::Json& state, int coins,
                                     const std::string& action, bool quickgame, ReplyCallback callback);
     /// `completed` is 1 from the player whose turn resolved the last round, 2 from the other after watching it.
@@ -57,7 +59,7 @@ public:
     static void completePurchase(const std::string& name);
     static void playAdColony(int coins);
 
-    static void randomGame(ReplyCallback callback = {});
+    static void randomGame(ReplyCallback callback = {}, OverdueCallback overdue = {});
     static void randomFriends(ReplyCallback callback = {});
     static void getFriendInfo(const std::vector<std::string>& friends, ReplyCallback callback);
 

@@ -189,8 +189,13 @@ public:
     void restoreUser(const std::string& idType, const std::string& gameID);
     /// In the player record, in the friends registry and on the server.
     void renameUser(const std::string& name);
-    void getGameData(ReplyCallback callback);
+    void getGameData(ReplyCallback callback, OverdueCallback overdue = {});
+    /// Asks for the game data, unless they are on their way already: a slow answer still comes, and the same question
+    /// again would only meet the same delay.
+    void askForGameData();
     void gameDataComplete(const std::string& bytes, int id);
+    /// The game data have not come within the server's patience; they are still asked for.
+    void gameDataOverdue();
 
     // The flow of a challenge, from the choice of an opponent to the screen after the match.
 
@@ -200,6 +205,8 @@ public:
     void startQuickGame();
     void randomGame();
     void randomGameCallback(const std::string& bytes, int id);
+    /// The challenge screen waits for the random opponent that randomGame asked for.
+    [[nodiscard]] bool isSeekingRandomOpponent() const;
     void invitePlayer(FriendInfo& opponent);
     /// Null is no result.
     void inviteCallback(const rt::Json& result);
@@ -207,17 +214,19 @@ public:
     void showLoadMenu();
     /// Whether a match can be played on this record. When it is the game data that are wanting, asks for them again.
     [[nodiscard]] bool checkPlayable(const ChallengeRecord& challenge);
+    /// The game cannot be played with the game data held, if any.
+    [[nodiscard]] bool lacksGameData() const;
     void playGame();
     /// For the game to call: `completed` when the match is over, not only the user's turn.
     void endGame(bool completed = false);
     void playNextGame();
     void rematchGame();
 
-    void getChallengeData(ReplyCallback callback);
-    void getChallengeInfo(const std::string& id, ReplyCallback callback);
-    void getQuickGame(ReplyCallback callback);
+    void getChallengeData(ReplyCallback callback, OverdueCallback overdue = {});
+    void getChallengeInfo(const std::string& id, ReplyCallback callback, OverdueCallback overdue = {});
+    void getQuickGame(ReplyCallback callback, OverdueCallback overdue = {});
     void challenge(const std::string& friendID, const std::string& friendName, const rt::Json& state,
-                   ReplyCallback callback);
+                   ReplyCallback callback, OverdueCallback overdue = {});
     void facebookWallPostCallback(const std::string& status, const rt::Json& data);
 
     // Push notifications.
@@ -329,7 +338,7 @@ private:
     /// This run welcomed the player, so it is their first, which has no daily screen, even when the game data come
     /// after the welcome.
     bool mIsFirstRun = false;
-    rt::TimerId mGameDataRetry = rt::TimerId::None;
+    bool mIsAskingGameData = false;
 
     FriendInfo* mActiveFriend = nullptr;
     ChallengeRecord mGameChallengeData;

@@ -48,14 +48,20 @@ void ZarnChallenge::randomGame() {
     mIsQuickGame = false;
     mActiveFriend = nullptr;
     showLoadMenu();
-    Server::randomGame(rt::tied(this, &ZarnChallenge::randomGameCallback));
+    Server::randomGame(rt::tied(this, &ZarnChallenge::randomGameCallback), rt::tied(this, [this] {
+                           if (isSeekingRandomOpponent())
+                               mChallengeMenu->displayNoAnswer();
+                       }));
+}
+
+bool ZarnChallenge::isSeekingRandomOpponent() const {
+    // The player may have left while the search ran, and opened another match since.
+    return isOnDisplay(mChallengeMenu) && !mActiveFriend && !mIsQuickGame &&
+           mChallengeMenu->mState == ChallengeMenu::STATE_LOADING_CHALLENGE_INFO;
 }
 
 void ZarnChallenge::randomGameCallback(const std::string& bytes, int /*id*/) {
-    // The player may have left while the search ran, and opened another match since.
-    const bool isSeeking = isOnDisplay(mChallengeMenu) && !mActiveFriend && !mIsQuickGame &&
-                           mChallengeMenu->mState == ChallengeMenu::STATE_LOADING_CHALLENGE_INFO;
-    if (!isSeeking)
+    if (!isSeekingRandomOpponent())
         return;
 
     const Reply reply(bytes);
@@ -99,9 +105,13 @@ void ZarnChallenge::showLoadMenu() {
     showChallenge(ChallengeMenu::STATE_LOADING_CHALLENGE_INFO, "loading");
 }
 
+bool ZarnChallenge::lacksGameData() const {
+    return mGameClass && !mGameClass->canPlayWith(mGameData);
+}
+
 bool ZarnChallenge::checkPlayable(const ChallengeRecord& challenge) {
-    if (mGameClass && !mGameClass->canPlayWith(mGameData)) {
-        getGameData(rt::tied(this, &ZarnChallenge::gameDataComplete));
+    if (lacksGameData()) {
+        askForGameData();
         return false;
     }
     return challenge && (!mGameClass || mGameClass->canPlay(challenge));
@@ -153,21 +163,21 @@ void ZarnChallenge::rematchGame() {
         showMenu();
 }
 
-void ZarnChallenge::getChallengeData(ReplyCallback callback) {
-    Server::challengeData(std::move(callback));
+void ZarnChallenge::getChallengeData(ReplyCallback callback, OverdueCallback overdue) {
+    Server::challengeData(std::move(callback), std::move(overdue));
 }
 
-void ZarnChallenge::getChallengeInfo(const std::string& id, ReplyCallback callback) {
-    Server::challengeInfo(id, std::move(callback));
+void ZarnChallenge::getChallengeInfo(const std::string& id, ReplyCallback callback, OverdueCallback overdue) {
+    Server::challengeInfo(id, std::move(callback), std::move(overdue));
 }
 
-void ZarnChallenge::getQuickGame(ReplyCallback callback) {
-    Server::getQuickGame(std::move(callback));
+void ZarnChallenge::getQuickGame(ReplyCallback callback, OverdueCallback overdue) {
+    Server::getQuickGame(std::move(callback), std::move(overdue));
 }
 
 void ZarnChallenge::challenge(const std::string& friendID, const std::string& friendName, const rt::Json& state,
-                              ReplyCallback callback) {
-    Server::challengeUser(friendID, friendName, state, std::move(callback));
+                              ReplyCallback callback, OverdueCallback overdue) {
+    Server::challengeUser(friendID, friendName, state, std::move(callback), std::move(overdue));
 }
 
 void ZarnChallenge::facebookWallPostCallback(const std::string& /*status*/, const rt::Json& /*data*/) {

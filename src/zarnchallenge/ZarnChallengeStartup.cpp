@@ -6,6 +6,7 @@
 #include "services/PlayerAccount.hpp"
 #include "zarnchallenge/Data/Reply.hpp"
 #include "zarnchallenge/Data/UserInfo.hpp"
+#include "zarnchallenge/Menus/ChallengeMenu.hpp"
 #include "zarnchallenge/Menus/DailyMenu.hpp"
 #include "zarnchallenge/Menus/LoginMenu.hpp"
 #include "zarnchallenge/ZarnChallenge.hpp"
@@ -19,7 +20,6 @@ namespace {
 using services::PlayerAccount;
 
 constexpr double REFRESH_POLL_SECONDS = 0.1;
-constexpr double GAME_DATA_RETRY_SECONDS = 2;
 
 std::string platformName() {
     if (mobile::platform::isOnIOS())
@@ -67,7 +67,7 @@ void ZarnChallenge::start() {
         mIsStarted = true;
         mParent->addChild(rt::share(this));
         showLogin();
-        getGameData(rt::tied(this, &ZarnChallenge::gameDataComplete));
+        askForGameData();
     }
 
     if (isRefeshing) {
@@ -93,28 +93,33 @@ void ZarnChallenge::resumeLogin() {
         mLoginMenu->displayLogin();
 }
 
-void ZarnChallenge::getGameData(ReplyCallback callback) {
+void ZarnChallenge::getGameData(ReplyCallback callback, OverdueCallback overdue) {
     rt::log::debug("Getting getGameData");
-    Server::gameData(std::move(callback));
+    Server::gameData(std::move(callback), std::move(overdue));
+}
+
+void ZarnChallenge::askForGameData() {
+    if (std::exchange(mIsAskingGameData, true))
+        return;
+    getGameData(rt::tied(this, &ZarnChallenge::gameDataComplete), rt::tied(this, &ZarnChallenge::gameDataOverdue));
+}
+
+void ZarnChallenge::gameDataOverdue() {
+    if (mLoginMenu && mLoginMenu->isOnDisplay() && !mLoginMenu->isConnecting())
+        mLoginMenu->displayNetworkIssue();
 }
 
 void ZarnChallenge::gameDataComplete(const std::string& bytes, int /*id*/) {
-    const bool isOnLoginScreen = mLoginMenu && mLoginMenu->isOnDisplay();
-    if (bytes.empty()) {
-        // The server could not be reached. A refusal is final, but the run needs the data once the server is back.
-        if (isOnLoginScreen && !mLoginMenu->isConnecting())
-            mLoginMenu->displayNetworkIssue();
-        rt::Clock::get().cancel(mGameDataRetry);
-        mGameDataRetry = rt::Clock::get().after(
-            GAME_DATA_RETRY_SECONDS, this, [this] { getGameData(rt::tied(this, &ZarnChallenge::gameDataComplete)); });
-        return;
-    }
-    if (isOnLoginScreen && mLoginMenu->showsNetworkIssue())
+    mIsAskingGameData = false;
+    if (mLoginMenu && mLoginMenu->isOnDisplay() && mLoginMenu->showsNetworkIssue())
         mLoginMenu->displayLogin();
+    // A refusal is final for now; a match that finds the data missing asks again.
     const Reply reply(bytes);
     if (!reply.ok())
         return;
     setGameData(reply.gameData());
+    if (mChallengeMenu)
+        mChallengeMenu->gameDataArrived();
     ZarnChallengeIAP::getInstance().initIAP();
     const bool isLaterRun = !mUser().firstTime() && !mIsFirstRun;
     if (const auto files = mGameData.dailyFiles(); files && !mDailyMenu && isLaterRun)

@@ -7,6 +7,7 @@
 //     export PENVARRO_EVERY_REQUEST=1
 //     touch tests/journeys/BadNetworkTest.cpp && cmake --build build/release --target journeys_tests
 //     ctest --test-dir build/release -R BadNetwork --parallel 8
+#include "engine/Network/RequestQueue.hpp"
 #include "runtime/core/Random.hpp"
 #include "support/game/Fixtures.hpp"
 #include "support/game/HouseMatch.hpp"
@@ -91,6 +92,9 @@ TEST(BadNetwork, AServerThatCannotBeReachedIsAnnouncedAndTheGameRecoversWhenItIs
     EXPECT_EQ(playAgainstTheHouse(game), ON_A_GOOD_LINE);
 }
 
+constexpr const char* LIST_ERROR = "text=Error Connecting to Game Server!";
+constexpr const char* LOAD_ERROR = "text=Error Loading Game Data!";
+
 TEST(BadNetwork, AChallengeThatCannotLoadCanBeLeft) {
     GameDriver game;
     game.enterAsGuest("Alice");
@@ -98,8 +102,9 @@ TEST(BadNetwork, AChallengeThatCannotLoadCanBeLeft) {
     game.wire().setDown(true);
     game.tap("random");
     game.wait(10);
-    // The search went unanswered, and the screen says that it found nobody.
-    EXPECT_TRUE(game.shows("randomerror"));
+    // The search went unanswered, and the screen says so.
+    EXPECT_TRUE(game.shows(LOAD_ERROR));
+    EXPECT_FALSE(game.shows("randomerror"));
     game.tap("action=back");
     EXPECT_EQ(game.controller().mMenuState, zarn::ZarnChallenge::STATE_MENU);
     EXPECT_TRUE(game.canTap("action=help"));
@@ -110,6 +115,83 @@ TEST(BadNetwork, AChallengeThatCannotLoadCanBeLeft) {
     EXPECT_TRUE(game.canTap("challenge"));
     EXPECT_EQ(playAgainstTheHouse(game), ON_A_GOOD_LINE);
 }
+
+/// The server's patience, past which a screen says that no answer has come.
+constexpr double PATIENCE_SECONDS = 8;
+/// Slower than that patience.
+constexpr double SLOW_SECONDS = 9;
+
+TEST(BadNetwork, ASlowListIsAskedForOnceAndShownWhenItsAnswerComes) {
+    GameDriver game;
+    game.enterAsGuest("Alice");
+    arrangeMatch(game, "Bob", Challenger::Rival, 1);
+    const std::size_t before = calls(game, "challengeData");
+    game.wire().delay("challengeData", SLOW_SECONDS);
+    pullToRefresh(game);
+
+    game.wait(PATIENCE_SECONDS);
+    EXPECT_TRUE(game.shows(LIST_ERROR));
+    game.waitFor("challengeInfo/list", SLOW_SECONDS - PATIENCE_SECONDS);
+    EXPECT_FALSE(game.shows(LIST_ERROR));
+    EXPECT_THAT(listedCards(game), testing::Contains("updateInfo:Bob"));
+    // A pull while it is on its way asks nothing more, and once it has come the list stays.
+    pullToRefresh(game);
+    game.wait(SLOW_SECONDS + 1);
+    EXPECT_EQ(calls(game, "challengeData"), before + 2);
+    EXPECT_TRUE(game.canTap("challenge"));
+}
+
+TEST(BadNetwork, SlowGameDataAreAskedForOnceAndAQuickGameOpenedBeforeThemGoesOnWhenTheyCome) {
+    GameDriver game({.prepare = [](ServerWire& wire) { wire.delay("gameData", SLOW_SECONDS); }});
+    game.enterAsGuest("Alice");
+    ASSERT_FALSE(game.controller().gameData());
+    game.tap("quickGame");
+    game.waitFor(LOAD_ERROR);
+    game.waitFor("playButton", SLOW_SECONDS);
+    EXPECT_FALSE(game.shows(LOAD_ERROR));
+    EXPECT_EQ(calls(game, "gameData"), 1U);
+
+    game.tap("action=back");
+    openChallenge(game, "quickGame");
+    EXPECT_EQ(calls(game, "gameData"), 1U);
+}
+
+struct Waited {
+    bool inPicker;
+    const char* card;
+    const char* command;
+};
+
+class ADeadLine : public testing::TestWithParam<Waited> {};
+
+// A command that changes something is sent again under its own call id, so the server carries it out once; the
+// screen that waits on it still says when the server does not answer, and goes on by itself once it does.
+TEST_P(ADeadLine, TheChallengeScreenSaysThatTheServerDoesNotAnswerAndGoesOnWhenItDoes) {
+    const Waited& waited = GetParam();
+    GameDriver game;
+    game.enterAsGuest("Alice");
+    if (waited.inPicker)
+        openPicker(game);
+    game.wire().setDown(true);
+    game.scrollTo(waited.card);
+    game.tap(waited.card);
+    game.wait(PATIENCE_SECONDS - 1);
+    EXPECT_FALSE(game.shows(LOAD_ERROR));
+    game.wait(2);
+    EXPECT_TRUE(game.shows(LOAD_ERROR));
+    EXPECT_TRUE(game.canTap("action=error"));
+
+    game.wire().setDown(false);
+    game.waitFor("playButton", engine::RequestQueue::LONGEST_PAUSE_SECONDS + 1);
+    EXPECT_FALSE(game.shows(LOAD_ERROR));
+    EXPECT_GT(game.wire().sent(waited.command).size(), 1U);
+    EXPECT_EQ(calls(game, waited.command), 1U);
+}
+
+INSTANTIATE_TEST_SUITE_P(On, ADeadLine,
+                         testing::Values(Waited{false, "quickGame", "quickgame"}, Waited{true, "playgame", "challenge"},
+                                         Waited{true, "random", "randomGame"}),
+                         [](const testing::TestParamInfo<Waited>& test) { return std::string(test.param.command); });
 
 class BadNetwork : public testing::TestWithParam<std::tuple<Fault, std::size_t>> {};
 

@@ -185,18 +185,20 @@ TEST_F(ChallengeScreen, SaysWhenThereIsNoRandomOpponent) {
 
 class ChallengeScreenWithout : public testing::TestWithParam<const char*> {};
 
-TEST_P(ChallengeScreenWithout, GameDataAsksForThemAgain) {
+TEST_P(ChallengeScreenWithout, GameDataAsksForThemAgainAndGoesOnWhenTheyCome) {
     GameDriver game({.prepare = [](ServerWire& wire) { wire.answer("gameData", GetParam()); }});
     game.enterAsGuest("Alice");
     game.wire().restore("gameData");
 
     game.tap("quickGame");
-    EXPECT_TRUE(game.shows(LOAD_ERROR));
-    game.tap("action=error");
+    game.waitFor("playButton");
+    EXPECT_FALSE(game.shows(LOAD_ERROR));
+    EXPECT_EQ(game.wire().sent("gameData").size(), 2U);
+    game.tap("action=back");
     if (game.shows("action=exit")) // the daily screen comes with the game data
         game.tap("action=exit");
-    EXPECT_EQ(game.wire().sent("gameData").size(), 2U);
     openChallenge(game, "quickGame");
+    EXPECT_EQ(game.wire().sent("gameData").size(), 2U);
 }
 
 INSTANTIATE_TEST_SUITE_P(, ChallengeScreenWithout,

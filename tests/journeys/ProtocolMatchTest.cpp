@@ -63,7 +63,7 @@ Reply login(const Player& player) {
 }
 
 void takeTurn(const Player& player, const shootout::GameItems& items) {
-    const auto waiting = ask(player, Server::challengeData).challenges().active;
+    const auto waiting = ask(player, [](auto done) { Server::challengeData(done); }).challenges().active;
     ASSERT_EQ(waiting.size(), 1U);
     ASSERT_TRUE(waiting[0].myTurn());
     zarn::ChallengeRecord record =
@@ -86,7 +86,7 @@ protected:
 
     static void playThrough(const std::string& host) {
         Server::setHost(host);
-        const shootout::GameItems items(ask({}, Server::gameData).json());
+        const shootout::GameItems items(ask({}, [](auto done) { Server::gameData(done); }).json());
         const int startingCoins = login(BOB).userData().coins();
         login(ANN);
 
@@ -105,7 +105,7 @@ protected:
         EXPECT_EQ(loss.userData().coins(), startingCoins + loss.coinGain());
         EXPECT_EQ(win.userData().xp(), win.xpGain());
         for (const Player& player : {ANN, BOB}) {
-            const zarn::ChallengeList list = ask(player, Server::challengeData).challenges();
+            const zarn::ChallengeList list = ask(player, [](auto done) { Server::challengeData(done); }).challenges();
             EXPECT_TRUE(list.active.empty());
             ASSERT_EQ(list.completed.size(), 1U);
             EXPECT_EQ(list.completed[0].score1(), 9);

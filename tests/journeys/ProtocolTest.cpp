@@ -44,7 +44,8 @@ TEST(Protocol, TwoPlayersFinishAThreeRoundMatch) {
     for (int turn = 0; turn < 6; ++turn) {
         const bool isAnn = turn % 2 == 0;
         logIn(game, isAnn ? "ann-id" : "bob-id");
-        zarn::ChallengeRecord record = ask(game, Server::challengeData).challenges().active.at(0);
+        zarn::ChallengeRecord record =
+            ask(game, [](auto reply) { Server::challengeData(reply); }).challenges().active.at(0);
         ASSERT_TRUE(record.myTurn());
         ASSERT_TRUE(penvarro.canPlay(record));
         picks.power.fill(isAnn ? 140 : 0);
@@ -57,7 +58,7 @@ TEST(Protocol, TwoPlayersFinishAThreeRoundMatch) {
     const int annsCoins = ask(game, [&](auto reply) { Server::completeChallange(id, 2, "over", reply); }).coinGain();
     EXPECT_GT(annsCoins, bobsCoins);
 
-    const zarn::ChallengeList list = ask(game, Server::challengeData).challenges();
+    const zarn::ChallengeList list = ask(game, [](auto reply) { Server::challengeData(reply); }).challenges();
     EXPECT_TRUE(list.active.empty());
     game.controller().setGameChallengeData(list.completed.at(0));
     const zarn::RoundData::Points round{5, 0};

@@ -1,5 +1,6 @@
 #include "zarnchallenge/Server.hpp"
 
+#include "engine/Network/RequestQueue.hpp"
 #include "engine/Utils.hpp"
 #include "runtime/window/Runtime.hpp"
 #include "support/runtime/WebServer.hpp"
@@ -35,6 +36,10 @@ TEST_F(Protocol, CountsCallsFromOneAndFromTheTimeOfEachLogin) {
     Server::gameData([&](const std::string& bytes, int) { reply = bytes; });
     EXPECT_EQ(lastRequest(), "/games/zarn/server.php?version=1&userid=&callid=1&appid=Zarn%3A%20Penvarro&cmd=gameData");
     EXPECT_EQ(reply, "the reply");
+    // No URL of the game server is asked for twice, so its replies are the ones that the request queue bounds.
+    EXPECT_GT(engine::RequestQueue::getInstance().cachedLatestBytes(), 0U);
+    EXPECT_EQ(engine::RequestQueue::getInstance().cachedBytes(),
+              engine::RequestQueue::getInstance().cachedLatestBytes());
 
     const auto seconds = [] { return engine::Utils::getTime().time_since_epoch().count() / 1000; };
     const auto before = seconds();

@@ -25,24 +25,29 @@ void ImageCache::addImage(const std::string& name, rt::Bitmap image) {
         mImageBytes += sizeof(std::pair<const std::string, rt::Bitmap>) + PER_ENTRY + name.capacity() + pixelBytes;
 }
 
-void ImageCache::addImage(const std::string& name, std::string bytes) {
+void ImageCache::addImage(const std::string& name, std::string bytes, Kept kept) {
     const std::size_t dataBytes = bytes.capacity();
     if (!mData.emplace(name, std::move(bytes)).second)
         return;
+    const std::size_t entry =
+        sizeof(std::pair<const std::string, std::string>) + dataBytes + PER_ENTRY + name.capacity();
+    if (kept == Kept::ForTheRun) {
+        mLastingDataBytes += entry;
+        return;
+    }
     // The key is held twice: by its table and by the order.
-    const std::size_t total = sizeof(std::pair<const std::string, std::string>) + dataBytes + PER_ENTRY +
-                              sizeof(Stored) + 2 * name.capacity();
-    mDataOrder.push_back({name, total});
-    mDataBytes += total;
+    const std::size_t total = entry + sizeof(Stored) + name.capacity();
+    mLatestOrder.push_back({name, total});
+    mLatestDataBytes += total;
     dropOldData();
 }
 
 void ImageCache::dropOldData() {
-    while (mDataBytes > mMostDataBytes && mDataOrder.size() > 1) {
-        const Stored& oldest = mDataOrder.front();
+    while (mLatestDataBytes > mMostDataBytes && mLatestOrder.size() > 1) {
+        const Stored& oldest = mLatestOrder.front();
         mData.erase(oldest.name);
-        mDataBytes -= oldest.bytes;
-        mDataOrder.pop_front();
+        mLatestDataBytes -= oldest.bytes;
+        mLatestOrder.pop_front();
     }
 }
 

@@ -1,7 +1,7 @@
-// The replies of the run, by URL. Bytes and pictures are kept apart, and an entry is never replaced. Pictures stay for
-// the run: their URLs repeat, and the players met bound them. The game server's URLs never repeat, so its replies
-// would pile up for the whole run: past a bound, the oldest of them go first, and a later request for one of them
-// makes a transfer again.
+// The replies of the run, by URL. Bytes and pictures are kept apart, and an entry is never replaced. Pictures, menu
+// files and their art stay for the run: their URLs repeat, and what the game offers bounds them. The game server's
+// URLs never repeat, so its replies would pile up for the whole run with nothing to hit them: past a bound, the
+// oldest of those go first, and a later request for one of them makes a transfer again.
 #pragma once
 
 #include "runtime/display/Bitmap.hpp"
@@ -15,8 +15,10 @@ namespace engine {
 
 class ImageCache {
 public:
-    /// Room for the streamed menu files, and for many replies after them. Pictures do not count against it.
+    /// Room for many of the latest replies that are never asked for again. Nothing kept for the run counts against it.
     static constexpr std::size_t MOST_DATA_BYTES = std::size_t{1} << 20;
+
+    enum class Kept { ForTheRun, AmongTheLatest };
 
     explicit ImageCache(std::size_t mostDataBytes = MOST_DATA_BYTES) : mMostDataBytes(mostDataBytes) {}
 
@@ -25,12 +27,12 @@ public:
     [[nodiscard]] std::optional<std::string> findData(const std::string& name) const;
 
     void addImage(const std::string& name, rt::Bitmap image);
-    void addImage(const std::string& name, std::string bytes);
+    void addImage(const std::string& name, std::string bytes, Kept kept = Kept::ForTheRun);
 
     /// What the entries take, keys included.
-    [[nodiscard]] std::size_t bytes() const { return mImageBytes + mDataBytes; }
-    /// What the bytes take: never more than the bound, unless the newest reply alone is larger.
-    [[nodiscard]] std::size_t dataBytes() const { return mDataBytes; }
+    [[nodiscard]] std::size_t bytes() const { return mImageBytes + mLastingDataBytes + mLatestDataBytes; }
+    /// What the latest replies take: never more than the bound, unless the newest alone is larger.
+    [[nodiscard]] std::size_t latestDataBytes() const { return mLatestDataBytes; }
 
 private:
     struct Stored {
@@ -42,9 +44,10 @@ private:
 
     std::unordered_map<std::string, rt::Bitmap> mImages;
     std::unordered_map<std::string, std::string> mData;
-    std::deque<Stored> mDataOrder; ///< oldest first
+    std::deque<Stored> mLatestOrder; ///< the entries kept among the latest, oldest first
     std::size_t mImageBytes = 0;
-    std::size_t mDataBytes = 0;
+    std::size_t mLastingDataBytes = 0;
+    std::size_t mLatestDataBytes = 0;
     std::size_t mMostDataBytes;
 };
 

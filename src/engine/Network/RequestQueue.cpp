@@ -22,9 +22,9 @@ RequestQueue& RequestQueue::getInstance() {
 
 void RequestQueue::add(Request request) {
     auto pending = std::make_shared<Request>(std::move(request));
-    if (pending->type == ResourceLoader::TYPE_DATA && pending->patienceSeconds > 0)
+    if (pending->type == ResourceLoader::TYPE_DATA && pending->patienceSeconds > 0 && pending->onOverdue)
         pending->patienceTimer =
-            rt::Clock::get().after(pending->patienceSeconds, this, [this, pending] { giveUp(pending); });
+            rt::Clock::get().after(pending->patienceSeconds, this, [pending] { tellOverdue(pending); });
     mLoadRequest.push_back(std::move(pending));
     doRequestList();
 }
@@ -80,8 +80,6 @@ bool RequestQueue::doLoadData(const RequestPtr& request) {
     }
     ++mActiveRequests;
     rt::HttpClient::get().fetch(request->url, rt::tied(this, [this, request](const rt::HttpResponse& response) {
-                                    if (request->isAnswered)
-                                        return; // its caller has been told that it went unanswered
                                     if (response.status == 0 || response.status >= FIRST_SERVER_ERROR_STATUS)
                                         handleGetDataError(request, response.problem());
                                     else
@@ -91,14 +89,14 @@ bool RequestQueue::doLoadData(const RequestPtr& request) {
 }
 
 void RequestQueue::answer(const RequestPtr& request, const std::string& bytes) {
-    request->isAnswered = true;
     rt::Clock::get().cancel(std::exchange(request->patienceTimer, rt::TimerId::None));
     if (request->onData)
         request->onData(bytes, request->id);
 }
 
 void RequestQueue::handleGetDataComplete(const RequestPtr& request, const std::string& bytes) {
-    mImageCache.addImage(request->url, bytes);
+    mImageCache.addImage(request->url, bytes,
+                         request->isOneOff ? ImageCache::Kept::AmongTheLatest : ImageCache::Kept::ForTheRun);
     answer(request, bytes);
     endTransfer(request);
 }
@@ -163,18 +161,11 @@ void RequestQueue::completeImageError(const RequestPtr& request, const std::stri
     doRequestList();
 }
 
-// Whether it waits in the pending list, runs or pauses between attempts, it is over: nothing more is sent for it.
-void RequestQueue::giveUp(const RequestPtr& request) {
+// Whether it waits in the pending list, runs or pauses between attempts, it goes on: a late reply still counts.
+void RequestQueue::tellOverdue(const RequestPtr& request) {
     request->patienceTimer = rt::TimerId::None;
-    rt::log::debug("A request went unanswered for {} s; its caller hears of it", request->patienceSeconds);
-    if (const auto pending = std::ranges::find(mLoadRequest, request); pending != mLoadRequest.end()) {
-        mLoadRequest.erase(pending);
-        answer(request, {});
-        return;
-    }
-    rt::Clock::get().cancel(std::exchange(request->pauseTimer, rt::TimerId::None));
-    answer(request, {});
-    endTransfer(request);
+    rt::log::debug("A request has gone unanswered for {} s; its caller hears of it", request->patienceSeconds);
+    request->onOverdue();
 }
 
 void RequestQueue::onImageTimeout(const RequestPtr& request) {

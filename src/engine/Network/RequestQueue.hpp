@@ -23,13 +23,14 @@ public:
         ResourceLoader::DataCallback onData;
         ResourceLoader::ImageCallback onImage;
         int id = 0;
-        /// A data request that has gone unanswered for this long is called back with no bytes; 0 waits for ever.
+        /// A data request that has gone unanswered for this long says so to onOverdue, and goes on.
         double patienceSeconds = 0;
+        ResourceLoader::OverdueCallback onOverdue;
+        bool isOneOff = false; ///< its reply is kept only among the latest
         double pauseSeconds = FIRST_PAUSE_SECONDS;
         rt::TimerId timeoutTimer = rt::TimerId::None;
         rt::TimerId pauseTimer = rt::TimerId::None;
         rt::TimerId patienceTimer = rt::TimerId::None;
-        bool isAnswered = false; ///< whatever comes for it later is ignored
     };
 
     [[nodiscard]] static RequestQueue& getInstance();
@@ -37,7 +38,8 @@ public:
     void add(Request request);
     /// What the replies of the run take in memory.
     [[nodiscard]] std::size_t cachedBytes() const { return mImageCache.bytes(); }
-    [[nodiscard]] std::size_t cachedDataBytes() const { return mImageCache.dataBytes(); }
+    /// What the latest of the replies that are never asked for again take.
+    [[nodiscard]] std::size_t cachedLatestBytes() const { return mImageCache.latestDataBytes(); }
 
 private:
     using RequestPtr = std::shared_ptr<Request>;
@@ -61,7 +63,7 @@ private:
     void completeImageHandler(const RequestPtr& request, rt::Bitmap bitmap);
     void completeImageError(const RequestPtr& request, const std::string& error);
     void onImageTimeout(const RequestPtr& request);
-    void giveUp(const RequestPtr& request);
+    static void tellOverdue(const RequestPtr& request);
 
     std::list<RequestPtr> mLoadRequest;
     std::list<RequestPtr> mCurrentRequest;

@@ -17,7 +17,9 @@ void ResourceLoader::getData(const std::string& url, DataCallback callback, int 
                                      .key = key,
                                      .onData = std::move(callback),
                                      .id = id,
-                                     .patienceSeconds = mPatienceSeconds});
+                                     .patienceSeconds = mPatienceSeconds,
+                                     .onOverdue = mOnOverdue,
+                                     .isOneOff = mIsOneOff});
 }
 
 void ResourceLoader::loadImage(const std::string& url, ImageCallback callback) const {

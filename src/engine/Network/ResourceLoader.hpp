@@ -15,6 +15,7 @@ class ResourceLoader {
 public:
     using DataCallback = std::function<void(const std::string& bytes, int id)>;
     using ImageCallback = std::function<void(rt::Bitmap bitmap)>;
+    using OverdueCallback = std::function<void()>;
 
     enum Type { TYPE_IMAGE = 0, TYPE_SWF = 1, TYPE_DATA = 2, TYPE_BITMAP = 3 };
 
@@ -22,17 +23,22 @@ public:
     /// Milliseconds allowed for decoding a downloaded picture.
     static constexpr int TIMEOUT_LENGTH = 3000;
 
-    /// A failed transfer is sent again, after a growing pause, until one succeeds or the patience runs out. The
-    /// callback may run before this returns.
+    /// A failed transfer is sent again, after a growing pause, until one succeeds. The callback may run before this
+    /// returns.
     void getData(const std::string& url, DataCallback callback = {}, int id = 0) const;
     /// A picture that cannot be had is logged, and never calls back.
     void loadImage(const std::string& url, ImageCallback callback = {}) const;
 
     /// Form variables. They tell apart data requests for one URL.
     std::map<std::string, std::string> mVars;
-    /// Seconds for which a data request may go unanswered, however many attempts that takes; then its callback gets
-    /// no bytes, and nothing more is sent. 0 sends it until it gets through, for as long as the program runs.
+    /// Seconds for which a data request may go unanswered, however many attempts that takes, before mOnOverdue is
+    /// told, once. The request goes on all the same, and its callback still gets the reply when it comes. 0 tells
+    /// nobody.
     double mPatienceSeconds = 0;
+    OverdueCallback mOnOverdue;
+    /// The URL is never asked for again (it carries a call counter), so its reply is kept only among the latest ones,
+    /// within the cache's bound. Other replies are kept for the run.
+    bool mIsOneOff = false;
 };
 
 } // namespace engine

@@ -96,6 +96,8 @@ void ChallengeMenu::showMenu() {
 
 void ChallengeMenu::loadChallengeInfo() {
     mState = STATE_LOADING_CHALLENGE_INFO;
+    // A random opponent found late follows a search that has said that the server did not answer.
+    hide("error");
     show("loading");
 
     ZarnChallenge& zarn = controller();
@@ -104,12 +106,12 @@ void ChallengeMenu::loadChallengeInfo() {
     const ReplyCallback onChallenge = awaited(&ChallengeMenu::getChallengeCallback);
     if (!opponent) {
         if (zarn.mIsQuickGame)
-            zarn.getQuickGame(awaited(&ChallengeMenu::getQuickGameCallback));
+            zarn.getQuickGame(awaited(&ChallengeMenu::getQuickGameCallback), awaitedOverdue());
     } else if (opponent->mActiveChallenge) {
-        zarn.getChallengeInfo(opponent->mActiveChallenge.id(), onChallenge);
+        zarn.getChallengeInfo(opponent->mActiveChallenge.id(), onChallenge, awaitedOverdue());
     } else if (const ZarnChallengeGame* game = zarn.gameClass()) {
         const rt::Json state = game->getInitialChallengeState(Friends::getInstance().playerID(), opponent->mID);
-        zarn.challenge(opponent->mID, opponent->mName, state, onChallenge);
+        zarn.challenge(opponent->mID, opponent->mName, state, onChallenge, awaitedOverdue());
     } else {
         show("error");
     }
@@ -138,9 +140,36 @@ void ChallengeMenu::getChallengeCallback(const std::string& bytes, int /*id*/) {
 ReplyCallback ChallengeMenu::awaited(void (ChallengeMenu::*callback)(const std::string&, int)) {
     // On a bad line a reply can come long after the player has given up on it, gone back and opened another match.
     return rt::tied(this, [this, callback, fetch = mFetches](const std::string& bytes, int id) {
-        if (fetch == mFetches && parent())
-            (this->*callback)(bytes, id);
+        takeReply(callback, fetch, bytes, id);
     });
+}
+
+void ChallengeMenu::takeReply(void (ChallengeMenu::*callback)(const std::string&, int), int fetch,
+                              const std::string& bytes, int id) {
+    if (fetch != mFetches || !parent())
+        return;
+    (this->*callback)(bytes, id);
+    // The game data are on their way: the reply is taken again when they come, unless the player has moved on.
+    if (mState == STATE_LOADING_CHALLENGE_INFO && controller().lacksGameData())
+        mOnGameData = [this, callback, fetch, bytes, id] { takeReply(callback, fetch, bytes, id); };
+}
+
+void ChallengeMenu::gameDataArrived() {
+    if (const auto handOver = std::exchange(mOnGameData, {}))
+        handOver();
+}
+
+OverdueCallback ChallengeMenu::awaitedOverdue() {
+    return rt::tied(this, [this, fetch = mFetches] {
+        if (fetch == mFetches && parent())
+            displayNoAnswer();
+    });
+}
+
+void ChallengeMenu::displayNoAnswer() {
+    // Its button leads back to the list; the spinner under it turns on, as the fetch does.
+    if (mState == STATE_LOADING_CHALLENGE_INFO)
+        show("error");
 }
 
 bool ChallengeMenu::accept(const ChallengeRecord& challenge) {

@@ -42,6 +42,11 @@ public:
     void loadChallengeInfo();
     void getQuickGameCallback(const std::string& bytes, int id);
     void getChallengeCallback(const std::string& bytes, int id);
+    /// The server has not answered the fetch within its patience. The error panel says so over the spinner, and the
+    /// screen goes on by itself once the reply comes.
+    void displayNoAnswer();
+    /// A reply that could not be played for want of the game data is played now, if it is still awaited.
+    void gameDataArrived();
     void displayLoadingInfo();
 
     void displayChallengeSent() { displayResults("sent"); }
@@ -61,6 +66,9 @@ public:
 private:
     /// A reply of the fetch that is still awaited, unless the player has left the screen or it has fetched again.
     [[nodiscard]] ReplyCallback awaited(void (ChallengeMenu::*callback)(const std::string&, int));
+    void takeReply(void (ChallengeMenu::*callback)(const std::string&, int), int fetch, const std::string& bytes,
+                   int id);
+    [[nodiscard]] OverdueCallback awaitedOverdue();
     [[nodiscard]] bool accept(const ChallengeRecord& challenge);
     void displayResults(std::string_view panel);
     void fillScores(bool complete);
@@ -68,6 +76,8 @@ private:
 
     std::vector<std::shared_ptr<ScoreInfoInterface>> mScoreInfos;
     int mFetches = 0;
+    /// Hands the reply of the fetch over again, once the game data have come.
+    std::function<void()> mOnGameData;
 };
 
 } // namespace zarn

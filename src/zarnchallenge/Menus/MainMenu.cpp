@@ -6,6 +6,7 @@
 #include "zarnchallenge/Menus/DailyMenu.hpp"
 #include "zarnchallenge/Menus/FooterHudMenu.hpp"
 #include "zarnchallenge/Menus/HeaderHudMenu.hpp"
+#include "zarnchallenge/Server.hpp"
 #include "zarnchallenge/ZarnChallenge.hpp"
 
 #include <algorithm>
@@ -65,10 +66,26 @@ void MainMenu::hideAll() {
 
 void MainMenu::loadChallengeData() {
     enter(STATE_LOADING);
-    if (controller().isLoggedIn())
-        controller().getChallengeData(rt::tied(this, &MainMenu::challengeDataCallback));
-    else
+    if (!controller().isLoggedIn()) {
         loadAgainAfter(LOGIN_POLL_SECONDS);
+        return;
+    }
+    const std::string user = Server::mID;
+    if (mAskingFor == user)
+        return;
+    mAskingFor = user;
+    const auto answered = [this, user](const std::string& response, int id) {
+        if (mAskingFor == user)
+            mAskingFor.reset();
+        challengeDataCallback(response, id);
+    };
+    controller().getChallengeData(rt::tied(this, answered), rt::tied(this, &MainMenu::challengeDataOverdue));
+}
+
+void MainMenu::challengeDataOverdue() {
+    mIsFailing = true;
+    if (mState == STATE_LOADING)
+        enter(STATE_LOADING);
 }
 
 void MainMenu::challengeDataCallback(const std::string& response, int /*id*/) {

@@ -5,6 +5,8 @@
 #include "zarnchallenge/Menus/CardListMenu.hpp"
 
 #include <limits>
+#include <optional>
+#include <string>
 
 namespace zarn {
 
@@ -24,9 +26,12 @@ public:
     /// Enables the header's profile button.
     void showProfile(bool state);
     void hideAll();
-    /// Waits for the login, and asks again for as long as the server fails.
+    /// Waits for the login, and asks again for as long as the server refuses. While a request is on its way it asks
+    /// nothing more: however slow, its reply is still the latest list.
     void loadChallengeData();
     void challengeDataCallback(const std::string& response, int id);
+    /// The request has gone unanswered for the server's patience: the list says so until the reply comes.
+    void challengeDataOverdue();
     /// Registers the opponents of the controller's challenge list, and lays out the cards.
     void fillScrollContainer();
 
@@ -38,9 +43,11 @@ private:
     void followPull();
 
     rt::TimerId mRetry = rt::TimerId::None;
-    /// The last answer was a failure. Until one succeeds, the list says so while it asks again, in place of its
-    /// spinner.
+    /// The last answer was a failure, or none has come in time. Until one succeeds, the list says so while it asks
+    /// again or waits, in place of its spinner.
     bool mIsFailing = false;
+    /// The user whose list is on its way.
+    std::optional<std::string> mAskingFor;
 };
 
 } // namespace zarn

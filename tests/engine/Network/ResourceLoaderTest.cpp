@@ -11,6 +11,8 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -60,28 +62,43 @@ TEST_F(RequestQueueTest, MergesIdenticalRequestsAndAnswersLaterOnesAtOnce) {
     EXPECT_THAT(mServer.requests(), SizeIs(1));
 }
 
-TEST_F(RequestQueueTest, KeepsTheLatestRepliesWithinABoundAndFetchesOlderOnesAgain) {
-    // A picture first: pictures stay for the run, whatever comes after them.
+TEST_F(RequestQueueTest, KeepsTheLatestOneOffRepliesWithinABoundAndEverythingElseForTheRun) {
+    // A picture and a streamed file first, as a menu asks for them: they stay for the run, whatever comes after them.
     getPicture();
+    get("/large/menu");
     rt::finishBackgroundWork();
     // A long session's worth of replies to URLs that never repeat.
     constexpr int REPLIES = 40;
+    const auto getOneOff = [this](int each) {
+        ResourceLoader loader;
+        loader.mIsOneOff = true;
+        loader.getData(mServer.url("/large/" + std::to_string(each)),
+                       [this](const std::string& bytes, int) { mAnswers.push_back(bytes.substr(0, 1)); });
+    };
     for (int each = 0; each < REPLIES; ++each) {
-        get("/large/" + std::to_string(each));
+        getOneOff(each);
         rt::finishBackgroundWork();
-        EXPECT_LE(RequestQueue::getInstance().cachedDataBytes(), ImageCache::MOST_DATA_BYTES);
+        EXPECT_LE(RequestQueue::getInstance().cachedLatestBytes(), ImageCache::MOST_DATA_BYTES);
     }
-    EXPECT_GT(RequestQueue::getInstance().cachedDataBytes(), ImageCache::MOST_DATA_BYTES - 2 * LARGE_REPLY_BYTES);
+    EXPECT_GT(RequestQueue::getInstance().cachedLatestBytes(), ImageCache::MOST_DATA_BYTES - 2 * LARGE_REPLY_BYTES);
+    EXPECT_GT(RequestQueue::getInstance().cachedBytes(),
+              RequestQueue::getInstance().cachedLatestBytes() + LARGE_REPLY_BYTES);
 
-    get("/large/" + std::to_string(REPLIES - 1));
-    EXPECT_THAT(mAnswers, SizeIs(1 + REPLIES + 1)); // at once, from the cache
-    get("/large/0");
+    getOneOff(REPLIES - 1);
+    EXPECT_THAT(mAnswers, SizeIs(2 + REPLIES + 1)); // at once, from the cache
+    getOneOff(0);
     rt::finishBackgroundWork();
-    EXPECT_THAT(mAnswers, SizeIs(1 + REPLIES + 2));
+    EXPECT_THAT(mAnswers, SizeIs(2 + REPLIES + 2));
+    const std::size_t sent = mServer.requests().size();
+    EXPECT_EQ(sent, 2 + REPLIES + 1);
+
+    // Neither the file nor the picture is fetched again.
+    get("/large/menu", 7);
+    EXPECT_EQ(mAnswers.back(), std::string(LARGE_REPLY_BYTES, 'x') + " 7");
     getPicture();
     rt::finishBackgroundWork();
     EXPECT_EQ(mAnswers.back(), "picture 3");
-    EXPECT_THAT(mServer.requests(), SizeIs(1 + REPLIES + 1)); // the picture was not fetched again
+    EXPECT_THAT(mServer.requests(), SizeIs(sent));
 }
 
 TEST_F(RequestQueueTest, RunsTenAtATimeAndEvenCachedOnesWait) {
@@ -118,14 +135,16 @@ TEST_F(RequestQueueTest, SendsAgainAfterGrowingPausesUntilAnyAnswerComes) {
     EXPECT_THAT(mAnswers, ElementsAre("/a 1", "/a 2"));
 }
 
-TEST_F(RequestQueueTest, APatientRequestIsToldOfNoAnswerOnceItsPatienceRunsOutAndIsNotSentAgain) {
+TEST_F(RequestQueueTest, APatientRequestHearsOnceThatItIsOverdueAndStillGetsItsReply) {
     constexpr double PATIENCE = 8;
-    const auto getPatiently = [this](const std::string& path, int id) {
+    std::vector<std::string> overdue;
+    const auto getPatiently = [&](const std::string& path, int id) {
         ResourceLoader loader;
         loader.mPatienceSeconds = PATIENCE;
+        loader.mOnOverdue = [&overdue, path] { overdue.push_back(path); };
         loader.getData(
             mServer.url(path),
-            [this](const std::string& bytes, int given) { mAnswers.push_back(bytes + "|" + std::to_string(given)); },
+            [this](const std::string& bytes, int given) { mAnswers.push_back(bytes + " " + std::to_string(given)); },
             id);
     };
     const auto sentFor = [this](const std::string& path) { return std::ranges::count(mServer.requests(), path); };
@@ -137,22 +156,39 @@ TEST_F(RequestQueueTest, APatientRequestIsToldOfNoAnswerOnceItsPatienceRunsOutAn
         rt::finishBackgroundWork();
     };
 
+    // A server that cannot be reached: told at the patience, not before, and sent again under the same URL after it.
     mStatus = 0;
     getPatiently("/a", 1);
-    get("/b", 2);
     advance(PATIENCE - 0.5);
-    EXPECT_THAT(mAnswers, testing::IsEmpty());
+    EXPECT_THAT(overdue, testing::IsEmpty());
     advance(0.5);
-    EXPECT_THAT(mAnswers, ElementsAre("|1"));
+    EXPECT_THAT(overdue, ElementsAre("/a"));
     const auto attempts = sentFor("/a");
-    EXPECT_GE(attempts, 5);
-
-    // The one without patience goes on, and the first answer ends it.
     advance(10);
-    EXPECT_EQ(sentFor("/a"), attempts);
+    EXPECT_GT(sentFor("/a"), attempts);
+    EXPECT_THAT(mAnswers, testing::IsEmpty());
     mStatus = 200;
     advance(5);
-    EXPECT_THAT(mAnswers, ElementsAre("|1", "/b 2"));
+    EXPECT_THAT(mAnswers, ElementsAre("/a 1"));
+    EXPECT_THAT(overdue, ElementsAre("/a"));
+
+    // A server that answers late: the one transfer goes on, and its reply counts.
+    std::atomic<bool> isSlow = true;
+    support::WebServer slow([&](const std::string& target) {
+        while (isSlow)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return support::WebServer::Reply{200, target};
+    });
+    ResourceLoader loader;
+    loader.mPatienceSeconds = PATIENCE;
+    loader.mOnOverdue = [&overdue] { overdue.emplace_back("/slow"); };
+    loader.getData(slow.url("/slow"), [this](const std::string& bytes, int) { mAnswers.push_back(bytes); });
+    rt::Clock::get().advance(PATIENCE + 1);
+    EXPECT_THAT(overdue, ElementsAre("/a", "/slow"));
+    isSlow = false;
+    rt::finishBackgroundWork();
+    EXPECT_THAT(mAnswers, ElementsAre("/a 1", "/slow"));
+    EXPECT_THAT(slow.requests(), SizeIs(1));
 
     // Patience also runs while a request waits for a place among the ten that run.
     mStatus = 0;
@@ -160,8 +196,11 @@ TEST_F(RequestQueueTest, APatientRequestIsToldOfNoAnswerOnceItsPatienceRunsOutAn
         get("/busy" + std::to_string(i));
     getPatiently("/c", 3);
     advance(PATIENCE);
-    EXPECT_THAT(mAnswers, ElementsAre("|1", "/b 2", "|3"));
+    EXPECT_THAT(overdue, ElementsAre("/a", "/slow", "/c"));
     EXPECT_EQ(sentFor("/c"), 0);
+    mStatus = 200;
+    advance(5);
+    EXPECT_THAT(mAnswers, testing::Contains("/c 3"));
 }
 
 TEST_F(RequestQueueTest, LetsACallbackQueueMore) {

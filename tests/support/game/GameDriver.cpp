@@ -166,6 +166,7 @@ void GameDriver::settle() {
 
 void GameDriver::wait(double seconds) {
     for (long frames = std::lround(seconds / TestStage::FRAME_SECONDS); frames > 0; --frames) {
+        wire().setTime(rt::Clock::get().now());
         finishTransfers();
         mStage.advance();
     }

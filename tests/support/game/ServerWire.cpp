@@ -5,6 +5,7 @@
 #include <curl/curl.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -47,6 +48,7 @@ ServerWire::ServerWire(std::string serverUrl)
 ServerWire::~ServerWire() {
     const std::lock_guard lock(mMutex);
     mHeld.clear();
+    mDelays.clear();
     mRestored.notify_all();
 }
 
@@ -69,19 +71,36 @@ void ServerWire::hold(const std::string& command) {
     mHeld.insert(command);
 }
 
+void ServerWire::delay(const std::string& command, double seconds) {
+    const std::lock_guard lock(mMutex);
+    mDelays[command] = seconds;
+}
+
 void ServerWire::restore(const std::string& command) {
     const std::lock_guard lock(mMutex);
     mAnswers.erase(command);
     mHeld.erase(command);
+    mDelays.erase(command);
     mRestored.notify_all();
 }
 
 std::size_t ServerWire::waiting() const {
     const std::lock_guard lock(mMutex);
-    std::size_t count = 0;
-    for (const std::string& command : mHeld)
-        count += mWaiting.count(command);
-    return count;
+    // One that may go on counts as on its way at once, so that the driver waits for its answer.
+    return static_cast<std::size_t>(std::ranges::count_if(
+        mWaiting, [this](const auto& request) { return isStopped(request.first, request.second); }));
+}
+
+bool ServerWire::isStopped(const std::string& command, double arrival) const {
+    const auto delay = mDelays.find(command);
+    return mHeld.contains(command) || (delay != mDelays.end() && mTime < arrival + delay->second);
+}
+
+void ServerWire::setTime(double seconds) {
+    const std::lock_guard lock(mMutex);
+    mTime = seconds;
+    if (!mDelays.empty())
+        mRestored.notify_all();
 }
 
 void ServerWire::setDown(bool down) {
@@ -111,8 +130,9 @@ WebServer::Reply ServerWire::pass(const std::string& target) {
             return dropped();
         if (const auto spoilt = mFaults.find(number); spoilt != mFaults.end())
             fault = spoilt->second;
-        const auto place = mWaiting.insert(command);
-        mRestored.wait(lock, [&] { return !mHeld.contains(command); });
+        const double arrival = mTime;
+        const auto place = mWaiting.emplace(command, arrival);
+        mRestored.wait(lock, [&] { return !isStopped(command, arrival); });
         mWaiting.erase(place);
         if (const auto scripted = mAnswers.find(command); scripted != mAnswers.end())
             return {.body = scripted->second};

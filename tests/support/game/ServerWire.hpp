@@ -42,10 +42,15 @@ public:
     void answer(const std::string& command, std::string bytes);
     /// From now on that command waits.
     void hold(const std::string& command);
-    /// Undoes either.
+    /// From now on each request of that command reaches the server only that many seconds of the game's time after
+    /// it arrived, as on a slow server.
+    void delay(const std::string& command, double seconds);
+    /// Undoes any of these.
     void restore(const std::string& command);
-    /// How many requests are being held.
+    /// How many requests are being held or delayed.
     [[nodiscard]] std::size_t waiting() const;
+    /// The game's time, which its driver gives every frame.
+    void setTime(double seconds);
 
     /// While the server is down, every request loses its connection without an answer.
     void setDown(bool down);
@@ -58,13 +63,17 @@ public:
 private:
     WebServer::Reply pass(const std::string& target);
     WebServer::Reply suffer(std::size_t number, Fault fault, const std::string& target);
+    /// Whether a request of that command that arrived then is kept from going on.
+    [[nodiscard]] bool isStopped(const std::string& command, double arrival) const;
 
     std::string mServerUrl;
     mutable std::mutex mMutex;
     std::condition_variable mRestored;
     std::map<std::string, std::string> mAnswers;
     std::set<std::string> mHeld;
-    std::multiset<std::string> mWaiting;
+    std::map<std::string, double> mDelays;
+    double mTime = 0;
+    std::multimap<std::string, double> mWaiting; ///< commands that have not gone on, with the time of their arrival
     bool mIsDown = false;
     std::size_t mArrived = 0;
     std::size_t mAnswered = 0;
