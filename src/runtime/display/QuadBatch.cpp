@@ -7,6 +7,7 @@ namespace rt {
 void QuadBatch::reset() {
     mRuns.clear();
     mVertices.clear();
+    mPixelsVersion = Texture::pixelsVersion();
 }
 
 void QuadBatch::addImage(const Image& image) {

@@ -19,6 +19,9 @@ public:
     void addTexture(const Texture& texture, const Rect& area, Color color = WHITE, bool smoothing = true);
 
     [[nodiscard]] std::size_t numQuads() const { return mVertices.size() / 4; }
+    /// Whether a texture has been given other pixels since the batch was last reset: then it may show what that
+    /// texture's page was, and should be filled again.
+    [[nodiscard]] bool isOutOfDate() const { return mPixelsVersion != Texture::pixelsVersion(); }
 
     [[nodiscard]] Rect boundsUnder(const Matrix& matrix) const override;
     void render(DrawList& list, const RenderState& state) const override;
@@ -33,6 +36,7 @@ private:
 
     std::vector<Run> mRuns;
     std::vector<Vertex> mVertices;
+    std::uint64_t mPixelsVersion = Texture::pixelsVersion();
 };
 
 } // namespace rt
