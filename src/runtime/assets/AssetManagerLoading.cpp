@@ -5,6 +5,7 @@
 #include "runtime/core/Log.hpp"
 #include "runtime/core/Workers.hpp"
 #include "runtime/display/BitmapFont.hpp"
+#include "runtime/display/QuadBatch.hpp"
 #include "runtime/display/TexturePage.hpp"
 #include "runtime/net/HttpClient.hpp"
 
@@ -248,6 +249,8 @@ void AssetManager::changeOver(std::shared_ptr<Load> load) {
     for (auto& [name, document] : fresh.documents)
         mPackaged.documents[name] = document;
     noteShelved(load->files);
+    // What hidden screens last drew would keep the old pages until they are shown again.
+    QuadBatch::emptyAllOutOfDate();
 
     mChanging = nullptr;
     followTextureScale();

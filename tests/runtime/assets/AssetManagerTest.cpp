@@ -163,6 +163,9 @@ TEST_F(Assets, ThatAreLoadedFollowTheirTextureScaleBackAndForth) {
     test.stage()
         .makeChild<ui::Scale9Image>(mAssets.getTextureAtlas("sheet")->getTexture("star"), Rect{2, 2, 4, 4})
         ->setPosition(30, 0);
+    // Drawn once, then hidden, as a screen that the player has left.
+    const auto hidden = test.stage().makeChild<ui::Scale9Image>(mAssets.getTexture("star"), Rect{2, 2, 4, 4});
+    hidden->setPosition(0, 24);
     const auto label = test.stage().makeChild<ui::Label>();
     label->setStyle({.font = mAssets.getFont("body"), .size = 16});
     label->setText("A");
@@ -180,10 +183,13 @@ TEST_F(Assets, ThatAreLoadedFollowTheirTextureScaleBackAndForth) {
         EXPECT_FALSE(mAssets.isChangingScale());
     };
     ASSERT_THAT(shown(), testing::Each(SMALL));
+    ASSERT_EQ(test.capture().pixel(4, 28), SMALL);
+    hidden->removeFromParent();
 
     for (const auto& [scale, colour] : {std::pair{2, LARGE}, std::pair{1, SMALL}}) {
         mLog.lines.clear();
         const std::weak_ptr<TexturePage> oldPage = pitch->page();
+        const std::weak_ptr<TexturePage> oldSheet = mAssets.getTexture("star")->page();
         mAssets.setTextureScale(scale);
         finishBackgroundWork();
         EXPECT_TRUE(mAssets.isChangingScale());
@@ -202,7 +208,10 @@ TEST_F(Assets, ThatAreLoadedFollowTheirTextureScaleBackAndForth) {
         EXPECT_EQ(mAssets.getFont("body")->measure("AA", {.size = 16}).x, 24);
         test.runtime().draw(); // the frame before the change held the old pages until this one
         EXPECT_TRUE(oldPage.expired());
+        EXPECT_TRUE(oldSheet.expired()) << "even the hidden picture lets the old page go";
     }
+    test.stage().addChild(hidden);
+    EXPECT_EQ(test.capture().pixel(4, 28), SMALL);
 
     mLog.lines.clear();
     mAssets.setTextureScale(1);
