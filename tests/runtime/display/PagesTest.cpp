@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {0x00, 0xFF, 0x40, 0x80, 0xC0, 0x20, 0xFF, 0xFF},
                 {0xFF000000, 0x80404040, 0x20C0C0C0, 0xFFFFFFFF}},
         PngForm{"grey", PNG_FORMAT_GRAY, {0x00, 0x40, 0xC0, 0xFF}, {0xFF000000, 0xFF404040, 0xFFC0C0C0, 0xFFFFFFFF}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<PngForm>& each) { return std::string(each.param.name); });
 
 /// What SDL holds on the heap now, and the most it has held since the count was last reset.
 struct SdlHeap {
