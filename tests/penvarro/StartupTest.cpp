@@ -1,6 +1,7 @@
 // The entry object's first moments, before the framework takes over.
 #include "penvarro/Penvarro.hpp"
 #include "penvarro/PenvarroSprite.hpp"
+#include "runtime/assets/AssetFile.hpp"
 #include "runtime/assets/AssetManager.hpp"
 #include "runtime/core/Clock.hpp"
 #include "runtime/core/Package.hpp"
@@ -9,6 +10,10 @@
 #include "runtime/window/Runtime.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <set>
 
 namespace penvarro {
 namespace {
@@ -49,6 +54,41 @@ TEST(StartupLoading, ReadsTheFrameworksFilesWhileTheLoadingPictureShows) {
     EXPECT_TRUE(Penvarro::mApp->mAssetManager->getSound("music"));
 }
 
+/// Notes the files that are opened in the folders below those given, from its making to its reading.
+class FilesOpened {
+public:
+    explicit FilesOpened(const std::vector<std::filesystem::path>& folders) : mNotices(inotify_init1(IN_NONBLOCK)) {
+        for (const std::filesystem::path& top : folders) {
+            watch(top);
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(top))
+                if (entry.is_directory())
+                    watch(entry.path());
+        }
+    }
+    FilesOpened(const FilesOpened&) = delete;
+    FilesOpened& operator=(const FilesOpened&) = delete;
+    ~FilesOpened() { ::close(mNotices); }
+
+    /// By their names, without folder.
+    std::set<std::string> read() {
+        std::set<std::string> names;
+        alignas(inotify_event) char buffer[1 << 16];
+        for (ssize_t size; (size = ::read(mNotices, buffer, sizeof buffer)) > 0;)
+            for (char* at = buffer; at < buffer + size;) {
+                const auto* notice = reinterpret_cast<const inotify_event*>(at);
+                if (notice->len > 0)
+                    names.insert(notice->name);
+                at += sizeof(inotify_event) + notice->len;
+            }
+        return names;
+    }
+
+private:
+    void watch(const std::filesystem::path& folder) { inotify_add_watch(mNotices, folder.c_str(), IN_OPEN); }
+
+    int mNotices;
+};
+
 struct Screen {
     int width;
     int height;
@@ -78,6 +118,7 @@ TEST_P(ScreenScale, FollowsTheHeightAndNeverShrinksTheDesign) {
 // picture measures the same with either, and only its pixels differ.
 TEST_P(ScreenScale, ChoosesTheArtThatTheWindowsPixelsNeed) {
     const Screen screen = GetParam();
+    FilesOpened opened({rt::dataFolder() / "art", rt::dataFolder() / "fonts"});
     rt::Stage stage(screen.width, screen.height, "opengl");
     const auto entry = stage.makeChild<Penvarro>(stage);
     const auto* loading = dynamic_cast<const rt::Image*>(entry->getChildByName("loadingPicture"));
@@ -90,6 +131,13 @@ TEST_P(ScreenScale, ChoosesTheArtThatTheWindowsPixelsNeed) {
     ASSERT_TRUE(rt::finishBackgroundWork());
     const rt::AssetManager& assets = *Penvarro::mApp->mAssetManager;
     EXPECT_EQ(assets.textureScale(), screen.textureScale);
+    // Not a file of the other density is even read, let alone decoded.
+    std::set<int> scalesRead;
+    for (const std::string& name : opened.read())
+        if (const rt::ScaledName named = rt::splitScale(std::filesystem::path(name).stem().string()); named.isMarked)
+            scalesRead.insert(named.scale);
+    EXPECT_EQ(scalesRead, std::set<int>{screen.textureScale});
+
     const struct {
         const char* name;
         double width;
