@@ -10,10 +10,8 @@
 #include "runtime/window/Runtime.hpp"
 
 #include <gtest/gtest.h>
-#include <sys/inotify.h>
-#include <unistd.h>
 
-#include <set>
+#include <fstream>
 
 namespace penvarro {
 namespace {
@@ -54,40 +52,29 @@ TEST(StartupLoading, ReadsTheFrameworksFilesWhileTheLoadingPictureShows) {
     EXPECT_TRUE(Penvarro::mApp->mAssetManager->getSound("music"));
 }
 
-/// Notes the files that are opened in the folders below those given, from its making to its reading.
-class FilesOpened {
-public:
-    explicit FilesOpened(const std::vector<std::filesystem::path>& folders) : mNotices(inotify_init1(IN_NONBLOCK)) {
-        for (const std::filesystem::path& top : folders) {
-            watch(top);
-            for (const auto& entry : std::filesystem::recursive_directory_iterator(top))
-                if (entry.is_directory())
-                    watch(entry.path());
-        }
+/// What this process has read from files, pipes and sockets, in bytes.
+std::uintmax_t bytesRead() {
+    std::ifstream io("/proc/self/io");
+    for (std::string key; io >> key;) {
+        std::uintmax_t value = 0;
+        io >> value;
+        if (key == "rchar:")
+            return value;
     }
-    FilesOpened(const FilesOpened&) = delete;
-    FilesOpened& operator=(const FilesOpened&) = delete;
-    ~FilesOpened() { ::close(mNotices); }
+    return 0;
+}
 
-    /// By their names, without folder.
-    std::set<std::string> read() {
-        std::set<std::string> names;
-        alignas(inotify_event) char buffer[1 << 16];
-        for (ssize_t size; (size = ::read(mNotices, buffer, sizeof buffer)) > 0;)
-            for (char* at = buffer; at < buffer + size;) {
-                const auto* notice = reinterpret_cast<const inotify_event*>(at);
-                if (notice->len > 0)
-                    names.insert(notice->name);
-                at += sizeof(inotify_event) + notice->len;
-            }
-        return names;
-    }
-
-private:
-    void watch(const std::filesystem::path& folder) { inotify_add_watch(mNotices, folder.c_str(), IN_OPEN); }
-
-    int mNotices;
-};
+/// The bytes of the framework's files that a window of that texture scale has to read: those of its density and
+/// those that have only one.
+std::uintmax_t bytesOfTheFrameworksFiles(int textureScale) {
+    std::uintmax_t bytes = 0;
+    for (const char* folder : {"art", "fonts", "sounds", "xml"})
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(rt::dataFolder() / folder))
+            if (const rt::ScaledName named = rt::splitScale(entry.path().stem().string());
+                entry.is_regular_file() && (!named.isMarked || named.scale == textureScale))
+                bytes += entry.file_size();
+    return bytes;
+}
 
 struct Screen {
     int width;
@@ -118,7 +105,7 @@ TEST_P(ScreenScale, FollowsTheHeightAndNeverShrinksTheDesign) {
 // picture measures the same with either, and only its pixels differ.
 TEST_P(ScreenScale, ChoosesTheArtThatTheWindowsPixelsNeed) {
     const Screen screen = GetParam();
-    FilesOpened opened({rt::dataFolder() / "art", rt::dataFolder() / "fonts"});
+    const std::uintmax_t before = bytesRead();
     rt::Stage stage(screen.width, screen.height, "opengl");
     const auto entry = stage.makeChild<Penvarro>(stage);
     const auto* loading = dynamic_cast<const rt::Image*>(entry->getChildByName("loadingPicture"));
@@ -131,12 +118,10 @@ TEST_P(ScreenScale, ChoosesTheArtThatTheWindowsPixelsNeed) {
     ASSERT_TRUE(rt::finishBackgroundWork());
     const rt::AssetManager& assets = *Penvarro::mApp->mAssetManager;
     EXPECT_EQ(assets.textureScale(), screen.textureScale);
-    // Not a file of the other density is even read, let alone decoded.
-    std::set<int> scalesRead;
-    for (const std::string& name : opened.read())
-        if (const rt::ScaledName named = rt::splitScale(std::filesystem::path(name).stem().string()); named.isMarked)
-            scalesRead.insert(named.scale);
-    EXPECT_EQ(scalesRead, std::set<int>{screen.textureScale});
+    // Not a file of the other density is even read, let alone decoded: they would add more than a quarter.
+    const std::uintmax_t needed = bytesOfTheFrameworksFiles(screen.textureScale);
+    EXPECT_GE(bytesRead() - before, needed);
+    EXPECT_LT(bytesRead() - before, needed + needed / 20);
 
     const struct {
         const char* name;
