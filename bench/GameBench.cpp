@@ -81,6 +81,26 @@ void GameLoginMemory(benchmark::State& state, std::string_view size, double targ
               [](const Figures& f) { return at(f, "peak_MB"); }}});
 }
 
+void GameWindowGrowth(benchmark::State& state) {
+    measure(state, "window-growth",
+            {{.what = "login screen grown from 1366 x 768 to 2048 x 1152: until its art is at the new density",
+              .unit = "s",
+              .figure = [](const Figures& f) { return at(f, "grow_s"); },
+              .hasTarget = false},
+             {"login screen grown from 1366 x 768 to 2048 x 1152: longest frame", "ms", 50,
+              [](const Figures& f) { return at(f, "grow_longest_frame_ms"); }},
+             {"and back to 1366 x 768: longest frame", "ms", 50,
+              [](const Figures& f) { return at(f, "shrink_longest_frame_ms"); }},
+             {.what = "the still login screen before: longest frame",
+              .unit = "ms",
+              .figure = [](const Figures& f) { return at(f, "still_longest_frame_ms"); },
+              .hasTarget = false},
+             {.what = "peak memory, login screen grown and back",
+              .unit = "MB",
+              .figure = [](const Figures& f) { return at(f, "peak_MB"); },
+              .hasTarget = false}});
+}
+
 } // namespace
 
 BENCHMARK_CAPTURE(GameLoginMemory, 1366x768, "1366x768", 300)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
@@ -89,6 +109,7 @@ BENCHMARK_CAPTURE(GameLoginMemory, 2048x1536, "2048x1536", 512)
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
+BENCHMARK(GameWindowGrowth)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(GameLaunch)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(GameFrames)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(GameMemory)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);

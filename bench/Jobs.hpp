@@ -29,6 +29,7 @@ int jobMain(std::string_view name);
 [[nodiscard]] Figures quickGameMemory();
 /// SIZE is the window's, as WIDTHxHEIGHT.
 [[nodiscard]] Figures loginMemory(std::string_view size);
+[[nodiscard]] Figures windowGrowth();
 
 /// A line of the summary: a figure of the game beside its target.
 struct Row {

@@ -36,6 +36,8 @@ int jobMain(std::string_view name) {
         figures = busiestFrames();
     else if (name == "memory")
         figures = quickGameMemory();
+    else if (name == "window-growth")
+        figures = windowGrowth();
     else if (name.starts_with("login-"))
         figures = loginMemory(name.substr(std::string_view("login-").size()));
     for (const auto& [key, value] : figures)

@@ -21,8 +21,8 @@ void enqueue(rt::AssetManager& assetManager, std::initializer_list<const char*> 
 
 } // namespace
 
-int GameAssets::textureScale(double screenScale) {
-    return screenScale > 1 ? 2 : 1;
+int GameAssets::textureScale(double pixelsAUnit) {
+    return pixelsAUnit > 1 ? 2 : 1;
 }
 
 void GameAssets::loadZarnAssets(rt::AssetManager& assetManager) {

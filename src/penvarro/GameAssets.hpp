@@ -11,9 +11,10 @@ class GameAssets {
 public:
     GameAssets() = delete;
 
-    /// The pixels a design unit of the art to load for a screen of that scale (Penvarro::getScale): the art baked at
-    /// its design size where a unit is one pixel, and the art baked at twice it on anything denser.
-    [[nodiscard]] static int textureScale(double screenScale);
+    /// The pixels a design unit of the art to load for a window that shows a unit in that many of its pixels (the
+    /// screen scale, Penvarro::getScale, times the window's own scale once it is resized): the art baked at its
+    /// design size where a unit is one pixel, and the art baked at twice it on anything denser.
+    [[nodiscard]] static int textureScale(double pixelsAUnit);
 
     /// The framework's, loaded at start-up.
     static void loadZarnAssets(rt::AssetManager& assetManager);

@@ -31,6 +31,10 @@ double Penvarro::getScale() {
     return zarn::ZarnChallenge::scaleForHeight(mStage->stageHeight());
 }
 
+int Penvarro::textureScale() {
+    return GameAssets::textureScale(getScale() * mStage->windowScale());
+}
+
 std::shared_ptr<rt::Image> Penvarro::makeLoadingImage(rt::TexturePtr picture) {
     auto image = std::make_shared<rt::Image>(std::move(picture));
     image->setName("loadingPicture");
@@ -41,15 +45,22 @@ std::shared_ptr<rt::Image> Penvarro::makeLoadingImage(rt::TexturePtr picture) {
 }
 
 void Penvarro::init() {
-    mLoadingBackground = makeLoadingImage(zarn::embeddedTexture("loading", GameAssets::textureScale(getScale())));
+    mLoadingBackground = makeLoadingImage(zarn::embeddedTexture("loading", textureScale()));
     addChild(mLoadingBackground);
     // The quarter of a second before the root is the loading picture's alone; the workers read the framework's
     // files meanwhile, so that the bar has less to wait for.
     mAssets = std::make_shared<rt::AssetManager>();
-    mAssets->setTextureScale(GameAssets::textureScale(getScale()));
+    mAssets->setTextureScale(textureScale());
+    mStage->addEventListener(rt::Event::RESIZE, this, &Penvarro::onWindowResized);
     GameAssets::loadZarnAssets(*mAssets);
     mAssets->preload();
     rt::Clock::get().after(STARTUP_DELAY_SECONDS, this, &Penvarro::startup);
+}
+
+void Penvarro::onWindowResized() {
+    rt::AssetManager* assets = mApp && mApp->mAssetManager ? mApp->mAssetManager.get() : mAssets.get();
+    if (assets && assets->textureScale() != textureScale())
+        assets->setTextureScale(textureScale());
 }
 
 void Penvarro::startup() {

@@ -19,6 +19,8 @@ public:
 
     /// The screen's height over the design height, and never below 1.
     [[nodiscard]] static double getScale();
+    /// The pixels a unit of the art that the window's pixels need: they follow the window as it is resized.
+    [[nodiscard]] static int textureScale();
     /// The loading picture, in the middle of the screen.
     [[nodiscard]] static std::shared_ptr<rt::Image> makeLoadingImage(rt::TexturePtr picture);
 
@@ -30,6 +32,8 @@ private:
     void init();
     void startup();
     void onRootCreated();
+    /// A window grown or shrunk past one pixel a unit has its art loaded again at the density that it needs.
+    void onWindowResized();
 
     std::shared_ptr<rt::Image> mLoadingBackground;
     /// The framework's folders, loading ahead of the root that reports on them.

@@ -1,6 +1,7 @@
 // The entry object's first moments, before the framework takes over.
 #include "penvarro/Penvarro.hpp"
 #include "penvarro/PenvarroSprite.hpp"
+#include "runtime/assets/AssetFile.hpp"
 #include "runtime/assets/AssetManager.hpp"
 #include "runtime/core/Clock.hpp"
 #include "runtime/core/Package.hpp"
@@ -9,6 +10,8 @@
 #include "runtime/window/Runtime.hpp"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace penvarro {
 namespace {
@@ -49,6 +52,30 @@ TEST(StartupLoading, ReadsTheFrameworksFilesWhileTheLoadingPictureShows) {
     EXPECT_TRUE(Penvarro::mApp->mAssetManager->getSound("music"));
 }
 
+/// What this process has read from files, pipes and sockets, in bytes.
+std::uintmax_t bytesRead() {
+    std::ifstream io("/proc/self/io");
+    for (std::string key; io >> key;) {
+        std::uintmax_t value = 0;
+        io >> value;
+        if (key == "rchar:")
+            return value;
+    }
+    return 0;
+}
+
+/// The bytes of the framework's files that a window of that texture scale has to read: those of its density and
+/// those that have only one.
+std::uintmax_t bytesOfTheFrameworksFiles(int textureScale) {
+    std::uintmax_t bytes = 0;
+    for (const char* folder : {"art", "fonts", "sounds", "xml"})
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(rt::dataFolder() / folder))
+            if (const rt::ScaledName named = rt::splitScale(entry.path().stem().string());
+                entry.is_regular_file() && (!named.isMarked || named.scale == textureScale))
+                bytes += entry.file_size();
+    return bytes;
+}
+
 struct Screen {
     int width;
     int height;
@@ -78,6 +105,7 @@ TEST_P(ScreenScale, FollowsTheHeightAndNeverShrinksTheDesign) {
 // picture measures the same with either, and only its pixels differ.
 TEST_P(ScreenScale, ChoosesTheArtThatTheWindowsPixelsNeed) {
     const Screen screen = GetParam();
+    const std::uintmax_t before = bytesRead();
     rt::Stage stage(screen.width, screen.height, "opengl");
     const auto entry = stage.makeChild<Penvarro>(stage);
     const auto* loading = dynamic_cast<const rt::Image*>(entry->getChildByName("loadingPicture"));
@@ -90,6 +118,11 @@ TEST_P(ScreenScale, ChoosesTheArtThatTheWindowsPixelsNeed) {
     ASSERT_TRUE(rt::finishBackgroundWork());
     const rt::AssetManager& assets = *Penvarro::mApp->mAssetManager;
     EXPECT_EQ(assets.textureScale(), screen.textureScale);
+    // Not a file of the other density is even read, let alone decoded: they would add more than a quarter.
+    const std::uintmax_t needed = bytesOfTheFrameworksFiles(screen.textureScale);
+    EXPECT_GE(bytesRead() - before, needed);
+    EXPECT_LT(bytesRead() - before, needed + needed / 20);
+
     const struct {
         const char* name;
         double width;

@@ -15,6 +15,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace pugi {
@@ -34,10 +36,16 @@ public:
     /// Whether each loaded file gets a line in the debug log.
     void setVerbose(bool verbose) { mVerbose = verbose; }
 
-    /// The pixels a unit of the pictures that folders are loaded at, from then on: where a folder holds a file at
-    /// several scales, the one at this scale, else the nearest above it, else the largest. It starts at 1.
-    void setTextureScale(int scale) { mTextureScale = std::max(1, scale); }
+    /// The pixels a unit of the pictures that folders are loaded at: where a folder holds a file at several scales,
+    /// the one at this scale, else the nearest above it, else the largest. It starts at 1.
+    /// What has been loaded already follows: the files of the new scale are read and decoded in the background, as
+    /// any load, and taken to the GPU a slice a frame; then, between two frames, every texture, atlas and font found
+    /// under their names shows their pixels, and the old pages are let go. Nothing is read where the files loaded
+    /// are those of the new scale too.
+    void setTextureScale(int scale);
     [[nodiscard]] int textureScale() const { return mTextureScale; }
+    /// Whether what has been loaded is still being brought to the texture scale.
+    [[nodiscard]] bool isChangingScale() const { return mChanging != nullptr; }
 
     /// A file, or a folder with everything below it.
     void enqueue(const std::filesystem::path& path);
@@ -85,6 +93,11 @@ private:
         std::string location;
         bool isUrl = false;
     };
+    /// The files of a folder that differ only in their scale's ending.
+    struct Variants {
+        std::vector<std::string> files;
+        std::string shelved; ///< the one whose assets are on the shelves; empty until it is
+    };
     struct Load;
 
     template <class T>
@@ -93,14 +106,22 @@ private:
     void arrived(AssetFile file, Load& load);
     /// Tells the load's listener how far it has come, once for each rise.
     static void report(Load& load);
-    void shelve(const std::vector<AssetFile>& files);
+    void shelve(const std::vector<AssetFile>& files, Library* packaged);
     /// Returns the picture that an atlas or a font took for its page.
-    const AssetFile* shelveXml(const AssetFile& file, const std::vector<AssetFile>& files);
+    const AssetFile* shelveXml(const AssetFile& file, const std::vector<AssetFile>& files, Library* packaged);
+    /// Loads the files of the texture scale where others are on the shelves, unless that is under way.
+    void followTextureScale();
+    /// Puts the pixels of a load of the texture scale in place of the shelved ones, once its pages are on the GPU.
+    void changeOver(std::shared_ptr<Load> load);
+    void noteShelved(const std::vector<AssetFile>& files);
 
     bool mVerbose = true;
     int mTextureScale = 1;
     std::vector<Source> mQueue;
-    std::shared_ptr<Load> mPreloading; ///< until loadQueue() takes it on
+    std::shared_ptr<Load> mPreloading;                      ///< until loadQueue() takes it on
+    std::shared_ptr<Load> mChanging;                        ///< of the files of the texture scale, in place of others
+    std::map<std::string, Variants, std::less<>> mVariants; ///< by their path without the scale's ending
+    std::map<std::string, std::string, std::less<>> mVariantsOf; ///< the key in mVariants of each file in it
     Library mPackaged;
     Library mAdded;
 };

@@ -1,9 +1,11 @@
 #include "runtime/assets/AssetFile.hpp"
 #include "runtime/assets/AssetManager.hpp"
+#include "runtime/core/Clock.hpp"
 #include "runtime/core/Files.hpp"
 #include "runtime/core/Log.hpp"
 #include "runtime/core/Workers.hpp"
 #include "runtime/display/BitmapFont.hpp"
+#include "runtime/display/QuadBatch.hpp"
 #include "runtime/display/TexturePage.hpp"
 #include "runtime/net/HttpClient.hpp"
 
@@ -42,31 +44,45 @@ const AssetFile* findPage(const std::vector<AssetFile>& files, const AssetFile& 
     return namesake ? namesake : failed;
 }
 
-/// Of the files that differ only in their scale's ending, the one at `scale`, else the nearest above, else the largest.
-std::vector<std::string> atScale(const std::set<std::string>& files, int scale) {
+/// The files grouped by their path without the scale's ending: "art/sheet@1x.png" and "art/sheet@2x.png" are
+/// "art/sheet.png".
+std::map<std::string, std::vector<std::string>> byVariants(const std::set<std::string>& files) {
     namespace fs = std::filesystem;
-    struct Choice {
-        std::string file;
-        int scale = 0;
+    std::map<std::string, std::vector<std::string>> groups;
+    for (const std::string& file : files) {
+        const fs::path path(file);
+        const ScaledName named = splitScale(path.stem().string());
+        groups[path.parent_path() / (named.name + path.extension().string())].push_back(file);
+    }
+    return groups;
+}
+
+/// Of the files that differ only in their scale's ending, the one at `scale`, else the nearest above, else the largest.
+const std::string& atScale(const std::vector<std::string>& variants, int scale) {
+    const auto scaleOf = [](const std::string& file) {
+        return splitScale(std::filesystem::path(file).stem().string()).scale;
     };
     const auto isBetter = [scale](int candidate, int chosen) {
         if ((candidate >= scale) != (chosen >= scale))
             return candidate >= scale;
         return candidate >= scale ? candidate < chosen : candidate > chosen;
     };
-    std::map<fs::path, Choice> chosen;
-    for (const std::string& file : files) {
-        const fs::path path(file);
-        const ScaledName named = splitScale(path.stem().string());
-        Choice& choice = chosen[path.parent_path() / (named.name + path.extension().string())];
-        if (choice.file.empty() || isBetter(named.scale, choice.scale))
-            choice = {file, named.scale};
-    }
-    std::set<std::string> kept;
-    for (const auto& [variants, choice] : chosen)
-        kept.insert(choice.file);
-    return {kept.begin(), kept.end()};
+    const std::string* chosen = &variants.front();
+    for (const std::string& file : variants)
+        if (isBetter(scaleOf(file), scaleOf(*chosen)))
+            chosen = &file;
+    return *chosen;
 }
+
+/// Everything on the packaged shelves was made by the asset manager, none of it as a constant, so it may be changed
+/// in place: that is how whoever holds it sees it take the pixels of another scale.
+template <class T>
+T& changeable(const std::shared_ptr<const T>& held) {
+    return const_cast<T&>(*held);
+}
+
+/// Between frames, so that the frame that follows is the first at the new scale.
+constexpr double NEXT_FRAME_SECONDS = 0;
 
 } // namespace
 
@@ -75,7 +91,16 @@ struct AssetManager::Load {
     std::vector<AssetFile> files;
     ProgressCallback onProgress; ///< empty while preloading
     std::size_t reported = 0;    ///< of the files
+    bool isChange = false;       ///< of the texture scale: it takes the place of what is on the shelves
 };
+
+void AssetManager::setTextureScale(int scale) {
+    mTextureScale = std::max(1, scale);
+    for (Source& source : mQueue)
+        if (const auto key = mVariantsOf.find(source.location); key != mVariantsOf.end())
+            source.location = atScale(mVariants[key->second].files, mTextureScale);
+    followTextureScale();
+}
 
 void AssetManager::enqueue(const std::filesystem::path& path) {
     namespace fs = std::filesystem;
@@ -88,8 +113,14 @@ void AssetManager::enqueue(const std::filesystem::path& path) {
     for (fs::recursive_directory_iterator each(path, error), end; each != end; each.increment(error))
         if (each->is_regular_file(error) && !each->path().filename().string().starts_with('.'))
             files.insert(each->path());
-    for (const std::string& file : atScale(files, mTextureScale))
-        mQueue.push_back({file});
+    for (auto& [key, variants] : byVariants(files)) {
+        mQueue.push_back({atScale(variants, mTextureScale)});
+        if (variants.size() < 2)
+            continue;
+        for (const std::string& file : variants)
+            mVariantsOf[file] = key;
+        mVariants[key].files = std::move(variants);
+    }
 }
 
 void AssetManager::enqueueUrl(std::string url) {
@@ -150,9 +181,79 @@ void AssetManager::arrived(AssetFile file, Load& load) {
         TexturePage::uploadSoon(file.texture->page());
 
     load.files.push_back(std::move(file));
-    if (load.files.size() == load.expected)
-        shelve(load.files);
-    report(load);
+    if (load.files.size() < load.expected) {
+        report(load);
+    } else if (!load.isChange) {
+        shelve(load.files, &mPackaged);
+        noteShelved(load.files);
+        report(load);
+        followTextureScale();
+    } else {
+        changeOver(mChanging);
+    }
+}
+
+void AssetManager::noteShelved(const std::vector<AssetFile>& files) {
+    for (const AssetFile& file : files)
+        if (const auto key = mVariantsOf.find(file.path.string()); key != mVariantsOf.end())
+            mVariants[key->second].shelved = file.path.string();
+}
+
+void AssetManager::followTextureScale() {
+    if (mChanging)
+        return;
+    std::vector<std::string> wanted;
+    for (const auto& [key, variants] : mVariants)
+        if (!variants.shelved.empty() && variants.shelved != atScale(variants.files, mTextureScale))
+            wanted.push_back(atScale(variants.files, mTextureScale));
+    if (wanted.empty())
+        return;
+    mChanging = std::make_shared<Load>(Load{.expected = wanted.size(), .isChange = true});
+    for (const std::string& file : wanted)
+        start({file}, mChanging);
+}
+
+void AssetManager::changeOver(std::shared_ptr<Load> load) {
+    // Until its pages are on the GPU, showing the new art would have a frame upload them whole.
+    const bool isUploaded = std::ranges::all_of(
+        load->files, [](const AssetFile& file) { return !file.texture || file.texture->page()->isOnGpu(); });
+    if (!isUploaded) {
+        Clock::get().after(NEXT_FRAME_SECONDS, this, [this, load] { changeOver(load); });
+        return;
+    }
+
+    Library fresh;
+    shelve(load->files, &fresh);
+    for (const auto& [name, texture] : fresh.textures) {
+        if (const auto old = mPackaged.textures.find(name); old != mPackaged.textures.end())
+            changeable(old->second).showPixelsOf(*texture);
+        else
+            mPackaged.textures.emplace(name, texture);
+    }
+    for (const auto& [name, atlas] : fresh.atlases) {
+        const auto old = mPackaged.atlases.find(name);
+        if (old == mPackaged.atlases.end()) {
+            mPackaged.atlases.emplace(name, atlas);
+            continue;
+        }
+        for (const auto& [textureName, texture] : old->second->textures())
+            if (const TexturePtr denser = atlas->getTexture(textureName))
+                changeable(texture).showPixelsOf(*denser);
+    }
+    for (const auto& [name, font] : fresh.fonts) {
+        if (const auto old = mPackaged.fonts.find(name); old != mPackaged.fonts.end())
+            changeable(old->second) = *font;
+        else
+            mPackaged.fonts.emplace(name, font);
+    }
+    for (auto& [name, document] : fresh.documents)
+        mPackaged.documents[name] = document;
+    noteShelved(load->files);
+    // What hidden screens last drew would keep the old pages until they are shown again.
+    QuadBatch::emptyAllOutOfDate();
+
+    mChanging = nullptr;
+    followTextureScale();
 }
 
 void AssetManager::report(Load& load) {
@@ -162,14 +263,14 @@ void AssetManager::report(Load& load) {
     load.onProgress(static_cast<double>(load.files.size()) / static_cast<double>(load.expected));
 }
 
-void AssetManager::shelve(const std::vector<AssetFile>& files) {
+void AssetManager::shelve(const std::vector<AssetFile>& files, Library* packaged) {
     std::set<const AssetFile*> pages;
     for (const AssetFile& file : files)
         if (file.xml)
-            pages.insert(shelveXml(file, files));
+            pages.insert(shelveXml(file, files, packaged));
 
     for (const AssetFile& file : files) {
-        Library& library = file.isUrl ? mAdded : mPackaged;
+        Library& library = file.isUrl ? mAdded : *packaged;
         if (file.texture && !pages.contains(&file))
             library.textures[file.name] = file.texture;
         if (file.object)
@@ -179,8 +280,9 @@ void AssetManager::shelve(const std::vector<AssetFile>& files) {
     }
 }
 
-const AssetFile* AssetManager::shelveXml(const AssetFile& file, const std::vector<AssetFile>& files) {
-    Library& library = file.isUrl ? mAdded : mPackaged;
+const AssetFile* AssetManager::shelveXml(const AssetFile& file, const std::vector<AssetFile>& files,
+                                         Library* packaged) {
+    Library& library = file.isUrl ? mAdded : *packaged;
     const pugi::xml_node atlas = file.xml->child("TextureAtlas");
     const pugi::xml_node font = file.xml->child("font");
     if (!atlas && !font) {

@@ -2,11 +2,39 @@
 
 #include "runtime/display/Image.hpp"
 
+#include <set>
+
 namespace rt {
+namespace {
+
+/// Display objects live on the main thread alone.
+std::set<QuadBatch*>& everyBatch() {
+    static std::set<QuadBatch*> batches;
+    return batches;
+}
+
+} // namespace
+
+QuadBatch::QuadBatch() {
+    everyBatch().insert(this);
+}
+
+QuadBatch::~QuadBatch() {
+    everyBatch().erase(this);
+}
+
+void QuadBatch::emptyAllOutOfDate() {
+    for (QuadBatch* batch : everyBatch())
+        if (batch->isOutOfDate()) {
+            batch->mRuns = {};
+            batch->mVertices = {};
+        }
+}
 
 void QuadBatch::reset() {
     mRuns.clear();
     mVertices.clear();
+    mPixelsVersion = Texture::pixelsVersion();
 }
 
 void QuadBatch::addImage(const Image& image) {

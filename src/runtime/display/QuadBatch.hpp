@@ -11,6 +11,9 @@ class Image;
 
 class QuadBatch : public DisplayObject {
 public:
+    QuadBatch();
+    ~QuadBatch() override;
+
     void reset();
 
     /// Adds the image as it stands now: its transform, colours and alpha.
@@ -19,6 +22,12 @@ public:
     void addTexture(const Texture& texture, const Rect& area, Color color = WHITE, bool smoothing = true);
 
     [[nodiscard]] std::size_t numQuads() const { return mVertices.size() / 4; }
+    /// Whether a texture has been given other pixels since the batch was last reset: then it may show what that
+    /// texture's page was, and should be filled again.
+    [[nodiscard]] bool isOutOfDate() const { return mPixelsVersion != Texture::pixelsVersion(); }
+    /// Empties every batch that is out of date, and leaves it so, so that none holds on to the pages that its
+    /// textures have left, even one that is not shown: whoever fills it does so again before it is next drawn.
+    static void emptyAllOutOfDate();
 
     [[nodiscard]] Rect boundsUnder(const Matrix& matrix) const override;
     void render(DrawList& list, const RenderState& state) const override;
@@ -33,6 +42,7 @@ private:
 
     std::vector<Run> mRuns;
     std::vector<Vertex> mVertices;
+    std::uint64_t mPixelsVersion = Texture::pixelsVersion();
 };
 
 } // namespace rt

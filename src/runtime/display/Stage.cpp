@@ -167,6 +167,11 @@ void Stage::setFocus(DisplayObject* object) {
         gainer->dispatchEventWith(Event::FOCUS_IN);
 }
 
+void Stage::setWindowScale(double scale) {
+    if (scale > 0 && std::exchange(mWindowScale, scale) != scale)
+        dispatchEventWith(Event::RESIZE);
+}
+
 void Stage::setActive(bool active) {
     if (std::exchange(mActive, active) == active)
         return;

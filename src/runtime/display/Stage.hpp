@@ -1,5 +1,6 @@
 // The root of the display list, and the one door by which input enters the game: the window and the tests both
-// call the operations below. Its size, in pixels, never changes. It dispatches Event::ACTIVATE and DEACTIVATE.
+// call the operations below. Its size, in pixels, never changes: a window made larger or smaller shows it scaled,
+// and the stage dispatches Event::RESIZE. It dispatches Event::ACTIVATE and DEACTIVATE.
 #pragma once
 
 #include "runtime/display/Bitmap.hpp"
@@ -25,6 +26,10 @@ public:
     [[nodiscard]] int stageHeight() const { return mHeight; }
     /// Describes the GPU driver; it holds the word "software" when there is no GPU.
     [[nodiscard]] const std::string& driverInfo() const { return mDriverInfo; }
+    /// The window's pixels along each of the stage's: 1 until the window is resized.
+    [[nodiscard]] double windowScale() const { return mWindowScale; }
+    /// Dispatches Event::RESIZE when it changes.
+    void setWindowScale(double scale);
 
     [[nodiscard]] Color color() const { return mColor; }
     void setColor(Color color) { mColor = color; }
@@ -73,6 +78,7 @@ private:
     int mWidth;
     int mHeight;
     std::string mDriverInfo;
+    double mWindowScale = 1;
     Color mColor = 0;
     int mFrameRate = DEFAULT_FRAME_RATE;
     bool mActive = true;

@@ -19,6 +19,14 @@ Texture Texture::part(const Rect& area) const {
     return {mPage, region, {wanted.x - region.x, wanted.y - region.y, wanted.width, wanted.height}, mScale};
 }
 
+void Texture::showPixelsOf(const Texture& other) {
+    mPage = other.mPage;
+    mRegion = other.mRegion;
+    mFrame = other.mFrame;
+    mScale = other.mScale;
+    ++sPixelsVersion;
+}
+
 Rect Texture::content() const {
     return {-mFrame.x / mScale, -mFrame.y / mScale, mRegion.width / mScale, mRegion.height / mScale};
 }

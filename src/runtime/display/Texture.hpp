@@ -5,6 +5,7 @@
 #include "runtime/core/Geometry.hpp"
 #include "runtime/display/Bitmap.hpp"
 
+#include <cstdint>
 #include <memory>
 
 namespace rt {
@@ -32,7 +33,16 @@ public:
     [[nodiscard]] const Rect& region() const { return mRegion; }
     [[nodiscard]] const std::shared_ptr<TexturePage>& page() const { return mPage; }
 
+    /// Shows from now on the pixels of the other texture, the same picture baked at another density: its size in
+    /// units stays. What was built from this texture's old place on its page, a batch of quads or a part, is out of
+    /// date, and pixelsVersion() tells so.
+    void showPixelsOf(const Texture& other);
+    /// Rises each time a texture is made to show other pixels.
+    [[nodiscard]] static std::uint64_t pixelsVersion() { return sPixelsVersion; }
+
 private:
+    static inline std::uint64_t sPixelsVersion = 0;
+
     std::shared_ptr<TexturePage> mPage;
     Rect mRegion;
     Rect mFrame;

@@ -17,6 +17,8 @@ public:
     [[nodiscard]] int width() const { return mWidth; }
     [[nodiscard]] int height() const { return mHeight; }
     [[nodiscard]] bool hasMipmaps() const { return mHasMipmaps; }
+    /// Whether all of its pixels have been taken to the GPU.
+    [[nodiscard]] bool isOnGpu() const { return mLevels.empty(); }
 
     /// Has the page taken to the GPU in one of the next frames, one page a frame, rather than when it is first drawn.
     static void uploadSoon(const std::shared_ptr<TexturePage>& page);

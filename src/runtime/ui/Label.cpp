@@ -38,12 +38,21 @@ void Label::draw() {
     }
 }
 
+void Label::render(DrawList& list, const RenderState& state) const {
+    if (mUsesBitmapFont && mGlyphs->isOutOfDate()) {
+        mGlyphs->reset();
+        mStyle.font->fill(*mGlyphs, mShownText, format(mTypesetWidth));
+    }
+    Control::render(list, state);
+}
+
 TextFormat Label::format(double width) const {
     return {mShownSize, mStyle.color, mStyle.align, mStyle.kerning, mStyle.wordWrap && sizeLimit().x < UNLIMITED,
             width};
 }
 
 Point Label::typeset(double width) {
+    mTypesetWidth = width;
     mGlyphs->reset();
     if (mUsesBitmapFont) {
         mSystemText->setVisible(false);

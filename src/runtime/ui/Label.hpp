@@ -38,6 +38,9 @@ public:
     [[nodiscard]] const std::string& shownText() const { return mShownText; }
     [[nodiscard]] double shownSize() const { return mShownSize; }
 
+    /// Sets its glyphs again where their font has been given the pixels of another density.
+    void render(DrawList& list, const RenderState& state) const override;
+
 protected:
     void draw() override;
 
@@ -55,6 +58,7 @@ private:
     std::string mShownText;
     double mShownSize = 0;
     bool mUsesBitmapFont = false;
+    double mTypesetWidth = 0;
     std::shared_ptr<QuadBatch> mGlyphs;
     std::shared_ptr<SystemText> mSystemText;
 };

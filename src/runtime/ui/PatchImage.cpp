@@ -18,7 +18,7 @@ void PatchImage::setHeight(double height) {
 void PatchImage::render(DrawList& list, const RenderState& state) const {
     if (!mTexture || area().isEmpty() || !(mTexture->width() > 0 && mTexture->height() > 0))
         return;
-    if (mFilledArea != area() || mFilledColor != color()) {
+    if (mFilledArea != area() || mFilledColor != color() || mBatch.isOutOfDate()) {
         mFilledArea = area();
         mFilledColor = color();
         mBatch.reset();

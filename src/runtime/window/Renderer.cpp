@@ -65,6 +65,13 @@ std::string Renderer::driverInfo() const {
     return info;
 }
 
+double Renderer::windowScale() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(mRenderer.get(), &width, &height);
+    return std::min(static_cast<double>(width) / mWidth, static_cast<double>(height) / mHeight);
+}
+
 void Renderer::draw(const DrawList& list) {
     SDL_Renderer* renderer = mRenderer.get();
     SDL_RenderSetClipRect(renderer, nullptr);

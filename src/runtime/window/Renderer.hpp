@@ -19,6 +19,8 @@ public:
     [[nodiscard]] int width() const { return mWidth; }
     [[nodiscard]] int height() const { return mHeight; }
     [[nodiscard]] std::string driverInfo() const;
+    /// The window's pixels along each of the stage's, which the window's size decides; the stage fits inside it.
+    [[nodiscard]] double windowScale() const;
 
     void draw(const DrawList& list);
     /// What has been drawn and not yet presented.

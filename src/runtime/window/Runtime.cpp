@@ -73,6 +73,8 @@ void Runtime::run() {
         if (requests.quit)
             return;
         mIsShown = mIsShown && !requests.redraw;
+        if (requests.redraw && mWindow)
+            mStage->setWindowScale(mWindow->renderer().windowScale());
 
         const auto now = RealTime::now();
         advance(std::min(Seconds(now - lastFrame).count(), LONGEST_FRAME_SECONDS));

@@ -1,7 +1,10 @@
 #include "runtime/assets/AssetFile.hpp"
 #include "runtime/core/Files.hpp"
 #include "runtime/display/BitmapFont.hpp"
+#include "runtime/display/Image.hpp"
 #include "runtime/display/TexturePage.hpp"
+#include "runtime/ui/Label.hpp"
+#include "runtime/ui/Scale9Image.hpp"
 #include "support/runtime/LogCapture.hpp"
 #include "support/runtime/TempFolder.hpp"
 #include "support/runtime/TestStage.hpp"
@@ -12,6 +15,8 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 namespace rt {
 namespace {
@@ -22,9 +27,35 @@ protected:
         ASSERT_TRUE(writeFileAtomically(mFolder / name, bytes));
     }
 
-    std::string png(int side) {
-        EXPECT_TRUE(Bitmap(side, side, 0xFF123456).savePng(mFolder / ".draft"));
+    std::string png(int side, Color colour = 0xFF123456) {
+        EXPECT_TRUE(Bitmap(side, side, colour).savePng(mFolder / ".draft"));
         return readFile(mFolder / ".draft").value_or("");
+    }
+
+    /// The files that the log says were loaded, by their names within the folder.
+    std::set<std::string> loaded() const {
+        std::set<std::string> files;
+        for (const std::string& line : mLog.lines)
+            if (line.starts_with("Loaded "))
+                files.insert(std::filesystem::relative(line.substr(7), mFolder.path()).string());
+        return files;
+    }
+
+    /// A picture, an atlas with one region and a font with one glyph at each scale, each in a colour of its own.
+    void writeTwoDensities(const std::map<int, Color>& colours) {
+        for (const auto& [scale, colour] : colours) {
+            write(fmt::format("art/pitch@{}x.png", scale), png(20 * scale, colour));
+            write(fmt::format("art/sheet@{}x.png", scale), png(16 * scale, colour));
+            write(fmt::format("art/sheet@{}x.xml", scale),
+                  fmt::format(R"(<TextureAtlas imagePath="sheet@{0}x.png" scale="{0}">
+                <SubTexture name="star" x="0" y="0" width="{1}" height="{1}"/></TextureAtlas>)",
+                              scale, 8 * scale));
+            write(fmt::format("fonts/body@{}x.png", scale), png(8 * scale, colour));
+            write(fmt::format("fonts/body@{}x.fnt", scale),
+                  fmt::format(R"(<font><info size="8"/><pages><page file="body@{}x.png" scale="{}"/></pages>
+                <chars><char id="65" width="{}" height="{}" xadvance="6"/></chars></font>)",
+                              scale, scale / 2.0, 4 * scale, 4 * scale));
+        }
     }
 
     void loadToTheEnd() {
@@ -96,6 +127,13 @@ TEST_P(Densities, LoadOnlyThePicturesOfTheirTextureScale) {
     loadToTheEnd();
 
     EXPECT_THAT(mLog.warnings, testing::IsEmpty());
+    // The other scale's files are never even read, let alone decoded and kept.
+    const int chosen = GetParam().pitchPixels / 20;
+    std::set<std::string> expected{"art/only_large@2x.png"};
+    for (const char* file :
+         {"art/pitch@{}x.png", "art/sheet@{}x.png", "art/sheet@{}x.xml", "fonts/body@{}x.png", "fonts/body@{}x.fnt"})
+        expected.insert(fmt::format(fmt::runtime(file), chosen));
+    EXPECT_EQ(loaded(), expected);
     EXPECT_EQ(mAssets.getTexture("pitch")->width(), 20);
     EXPECT_EQ(mAssets.getTexture("pitch")->page()->width(), GetParam().pitchPixels);
     EXPECT_EQ(mAssets.getTexture("only_large")->page()->width(), GetParam().onlyLargePixels);
@@ -105,6 +143,83 @@ TEST_P(Densities, LoadOnlyThePicturesOfTheirTextureScale) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, Densities, testing::Values(Density{1, 20, 16}, Density{2, 40, 16}, Density{3, 40, 16}));
+
+// A window grown or shrunk past one pixel a unit changes the texture scale of what it has loaded. Whoever holds a
+// picture, an atlas's region or a font then draws the other scale's pixels, in the same size, once they are all on the
+// GPU; the old pages go, and a change to the scale already loaded reads nothing.
+TEST_F(Assets, ThatAreLoadedFollowTheirTextureScaleBackAndForth) {
+    constexpr Color SMALL = 0xFFE5484D;
+    constexpr Color LARGE = 0xFF2F7FE0;
+    writeTwoDensities({{1, SMALL}, {2, LARGE}});
+    write("art/lone.png", png(4, 0xFF2FA84F));
+    support::TestStage test(96, 40);
+    loadToTheEnd();
+    mAssets.enqueue(mFolder.path());
+    loadToTheEnd();
+
+    const TexturePtr pitch = mAssets.getTexture("pitch");
+    const TexturePtr lone = mAssets.getTexture("lone");
+    test.stage().makeChild<Image>(pitch);
+    test.stage()
+        .makeChild<ui::Scale9Image>(mAssets.getTextureAtlas("sheet")->getTexture("star"), Rect{2, 2, 4, 4})
+        ->setPosition(30, 0);
+    // Drawn once, then hidden, as a screen that the player has left.
+    const auto hidden = test.stage().makeChild<ui::Scale9Image>(mAssets.getTexture("star"), Rect{2, 2, 4, 4});
+    hidden->setPosition(0, 24);
+    const auto label = test.stage().makeChild<ui::Label>();
+    label->setStyle({.font = mAssets.getFont("body"), .size = 16});
+    label->setText("A");
+    label->setPosition(60, 0);
+    const auto shown = [&] {
+        const Bitmap picture = test.capture();
+        return std::vector<Color>{picture.pixel(10, 10), picture.pixel(34, 4), picture.pixel(63, 3)};
+    };
+    const auto drawUntilChanged = [&] {
+        finishBackgroundWork();
+        for (int frame = 0; frame < 100 && mAssets.isChangingScale(); ++frame) {
+            test.advance();
+            test.runtime().draw();
+        }
+        EXPECT_FALSE(mAssets.isChangingScale());
+    };
+    ASSERT_THAT(shown(), testing::Each(SMALL));
+    ASSERT_EQ(test.capture().pixel(4, 28), SMALL);
+    hidden->removeFromParent();
+
+    for (const auto& [scale, colour] : {std::pair{2, LARGE}, std::pair{1, SMALL}}) {
+        mLog.lines.clear();
+        const std::weak_ptr<TexturePage> oldPage = pitch->page();
+        const std::weak_ptr<TexturePage> oldSheet = mAssets.getTexture("star")->page();
+        mAssets.setTextureScale(scale);
+        finishBackgroundWork();
+        EXPECT_TRUE(mAssets.isChangingScale());
+        EXPECT_THAT(shown(), testing::Each(colour == LARGE ? SMALL : LARGE)) << "before the new pages are up";
+        drawUntilChanged();
+
+        EXPECT_THAT(shown(), testing::Each(colour)) << scale;
+        EXPECT_EQ(loaded(), (std::set<std::string>{
+                                fmt::format("art/pitch@{}x.png", scale), fmt::format("art/sheet@{}x.png", scale),
+                                fmt::format("art/sheet@{}x.xml", scale), fmt::format("fonts/body@{}x.png", scale),
+                                fmt::format("fonts/body@{}x.fnt", scale)}));
+        EXPECT_EQ(mAssets.getTexture("pitch"), pitch);
+        EXPECT_EQ(pitch->width(), 20);
+        EXPECT_EQ(pitch->page()->width(), 20 * scale);
+        EXPECT_EQ(mAssets.getTexture("lone"), lone);
+        EXPECT_EQ(mAssets.getFont("body")->measure("AA", {.size = 16}).x, 24);
+        test.runtime().draw(); // the frame before the change held the old pages until this one
+        EXPECT_TRUE(oldPage.expired());
+        EXPECT_TRUE(oldSheet.expired()) << "even the hidden picture lets the old page go";
+    }
+    test.stage().addChild(hidden);
+    EXPECT_EQ(test.capture().pixel(4, 28), SMALL);
+
+    mLog.lines.clear();
+    mAssets.setTextureScale(1);
+    EXPECT_FALSE(mAssets.isChangingScale());
+    finishBackgroundWork();
+    EXPECT_THAT(loaded(), testing::IsEmpty());
+    EXPECT_THAT(mLog.warnings, testing::IsEmpty());
+}
 
 // Text is drawn well below the size that its font was baked at; the rest of the art is drawn at its scale.
 TEST_F(Assets, OnlyAFontsPageKeepsSmallerCopiesOfItself) {
