@@ -19,6 +19,8 @@ public:
     void addTexture(const Texture& texture, const Rect& area, Color color = WHITE, bool smoothing = true);
 
     [[nodiscard]] std::size_t numQuads() const { return mVertices.size() / 4; }
+    /// The corners of quad `index` under the matrix: top left, top right, bottom left, bottom right.
+    [[nodiscard]] std::array<Point, 4> quadUnder(std::size_t index, const Matrix& matrix) const;
 
     [[nodiscard]] Rect boundsUnder(const Matrix& matrix) const override;
     void render(DrawList& list, const RenderState& state) const override;
