@@ -1,6 +1,7 @@
 // The figures on the results panel stand beside the board, never on it: whoever wins, at any window size.
 #include "engine/Menu2D/MenuImage2D.hpp"
 #include "engine/Menu2D/MenuText2D.hpp"
+#include "journeys/Windows.hpp"
 #include "runtime/display/QuadBatch.hpp"
 #include "shootout/Power.hpp"
 #include "support/game/Fixtures.hpp"
@@ -15,15 +16,6 @@ namespace support {
 namespace {
 
 using shootout::Side;
-
-struct Window {
-    int width;
-    int height;
-};
-
-/// The smallest screen, the common laptop, the widest canvas, a tablet at twice the art, and two phones.
-constexpr std::array<Window, 6> WINDOWS{
-    {{960, 640}, {1366, 768}, {1792, 768}, {2048, 1536}, {2532, 1170}, {2400, 1080}}};
 
 /// Every kick of the winner scores and every kick of the loser misses.
 shootout::RoundPicks picksOf(bool wins) {
@@ -63,7 +55,7 @@ bool overlaps(const Corners& quad, const rt::Rect& rect) {
 
 class ResultsLayout : public testing::TestWithParam<std::tuple<Window, Side>> {
 protected:
-    ResultsLayout() : game({.width = window().width, .height = window().height}) { game.enterAsGuest("Alice"); }
+    ResultsLayout() : game(window().launch()) { game.enterAsGuest("Alice"); }
 
     static Window window() { return std::get<0>(GetParam()); }
     static Side winner() { return std::get<1>(GetParam()); }
@@ -127,8 +119,7 @@ protected:
 
 std::string caseName(const testing::TestParamInfo<std::tuple<Window, Side>>& info) {
     const auto& [window, winner] = info.param;
-    return std::to_string(window.width) + "x" + std::to_string(window.height) +
-           (winner == Side::Player1 ? "_Player1Wins" : "_Player2Wins");
+    return window.name() + (winner == Side::Player1 ? "_Player1Wins" : "_Player2Wins");
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ResultsLayout,
