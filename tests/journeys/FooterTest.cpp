@@ -162,8 +162,11 @@ protected:
     GameDriver game;
 };
 
-INSTANTIATE_TEST_SUITE_P(Windows, FooterInAMatch, testing::ValuesIn(WINDOWS),
-                         [](const auto& info) { return info.param.name(); });
+std::string caseName(const testing::TestParamInfo<Window>& window) {
+    return window.param.name();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, FooterInAMatch, testing::ValuesIn(WINDOWS), caseName);
 
 TEST_P(FooterInAMatch, KeepsTheStripAndTheButtonsBesideItWholeOnTheBottomEdge) {
     enterMatch(game, "quickGame");
