@@ -1,6 +1,8 @@
 #include "engine/Menu2D/MenuList2D.hpp"
 #include "engine/Menu2D/MenuText2D.hpp"
+#include "shootout/Power.hpp"
 #include "support/game/Fixtures.hpp"
+#include "support/game/HouseMatch.hpp"
 #include "zarnchallenge/Friends.hpp"
 #include "zarnchallenge/Menus/listRenderers/CardItem.hpp"
 #include "zarnchallenge/ZarnChallenge.hpp"
@@ -36,6 +38,51 @@ protected:
 
     GameDriver game;
 };
+
+/// Thirty characters, as many as a name may have, and wider than a card.
+constexpr const char* LONG_NAME = "José María Peñalosa-Güemes Sæø";
+
+/// Every shot misses, and every dive goes right.
+shootout::RoundPicks hopeless() {
+    shootout::RoundPicks picks;
+    picks.power.fill(shootout::MISSED_POWER);
+    picks.saves.fill(shootout::Dive::Right);
+    return picks;
+}
+
+TEST_F(ChallengeList, AFinishedCardNamesTheWinnerAsNowRenamedShorteningTheNameAndNeverTheVerdict) {
+    // A whole match won by taps against a player who misses every kick; then a rename on the profile screen.
+    RemotePlayer bob(game.wire().serverUrl(), "Bob");
+    const std::string id = bob.challenge(game.userID());
+    for (int round = 0; round < 3; ++round) {
+        bob.playTurn(id, hopeless());
+        pullToRefresh(game);
+        enterMatch(game, "active");
+        if (round == 0)
+            customise(game);
+        playTurn(game);
+        cope(game); // the level that the match may have earned
+        skipReplay(game);
+        cope(game);
+        game.tap("action=endGame");
+        game.tap("action=back");
+    }
+    bob.playTurn(id); // watches the end
+    game.tap("profile_btn");
+    game.type("nameinput", LONG_NAME);
+    game.tap("action=back");
+
+    const zarn::ChallengeRecord finished = bob.send("challengeData").challenges().completed.at(0);
+    EXPECT_EQ(finished.player2().name, LONG_NAME);
+    EXPECT_EQ(finished.lastAction(), std::string(LONG_NAME) + " Won the game!");
+
+    pullToRefresh(game);
+    game.scrollTo("completedGame");
+    const auto& result = dynamic_cast<engine::MenuText2D&>(*game.find("completedGame/result"));
+    const std::string shown = result.mLabel->shownText();
+    EXPECT_TRUE(shown.starts_with("José María")) << shown;
+    EXPECT_TRUE(shown.ends_with("…\nWon the game!")) << shown;
+}
 
 TEST_F(ChallengeList, ShowsEveryKindOfCardInOrder) {
     EXPECT_THAT(listedCards(game), ElementsAre("showNewGameMenu", "showQuickGame", "showFacebook", "showGameInfo"));

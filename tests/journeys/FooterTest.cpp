@@ -1,10 +1,13 @@
 #include "engine/Menu2D/MenuProgress2D.hpp"
+#include "journeys/Windows.hpp"
 #include "penvarro/Deployment.hpp"
 #include "support/game/Fixtures.hpp"
+#include "support/game/MatchSteps.hpp"
+#include "support/game/Selector.hpp"
 #include "zarnchallenge/Data/UserInfo.hpp"
 #include "zarnchallenge/ZarnChallenge.hpp"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 namespace support {
@@ -111,7 +114,8 @@ TEST(Footer, OnlyTheStripStaysDuringAMatchAtAnyScale) {
     openChallenge(game, "quickGame");
     game.tap("playButton");
     EXPECT_FALSE(game.canTap("action=settings"));
-    EXPECT_DOUBLE_EQ(game.find("cointext")->globalBounds().y, coins.y + 200);
+    EXPECT_GT(game.find("cointext")->globalBounds().y, coins.y);
+    EXPECT_NEAR(shownBounds(*game.find("xp")).bottom(), game.stage().stage().stageHeight(), 1);
 
     game.controller().endGame(true);
     game.settle();
@@ -119,6 +123,58 @@ TEST(Footer, OnlyTheStripStaysDuringAMatchAtAnyScale) {
     EXPECT_TRUE(game.canTap("action=settings"));
     EXPECT_DOUBLE_EQ(game.find("cointext")->globalBounds().y, coins.y);
     EXPECT_EQ(game.find("profile_btn")->globalBounds(), profile);
+}
+
+/// By the window's size.
+class FooterInAMatch : public testing::TestWithParam<Window> {
+protected:
+    FooterInAMatch() : game(GetParam().launch()) { game.enterAsGuest("Alice"); }
+
+    /// Names what of the strip, and of the buttons that stay beside it, the window's edges cut, and what of the
+    /// bottom row is still on the screen.
+    std::vector<std::string> misplaced(const std::vector<std::string>& beside) {
+        const rt::Stage& stage = game.stage().stage();
+        const auto width = static_cast<double>(stage.stageWidth());
+        const auto height = static_cast<double>(stage.stageHeight());
+        constexpr double ROUNDING = 0.5;
+        const auto isWhole = [&](const rt::Rect& part) {
+            return part.x >= -ROUNDING && part.y >= -ROUNDING && part.right() <= width + ROUNDING &&
+                   part.bottom() <= height + ROUNDING;
+        };
+
+        std::vector<std::string> found;
+        const rt::Rect strip = shownBounds(*game.find("xp"));
+        if (!isWhole(strip))
+            found.push_back("the strip is cut");
+        if (strip.bottom() < height - 1) // it sits on the bottom edge
+            found.push_back("the strip floats above the bottom edge");
+        for (const std::string& button : beside)
+            if (const rt::DisplayObject* shown = game.find(button); !shown)
+                found.push_back(button + " is missing");
+            else if (!isWhole(shownBounds(*shown)))
+                found.push_back(button + " is cut");
+        for (const char* row : {"action=settings", "action=help"})
+            if (const rt::DisplayObject* button = game.find(row); button && shownBounds(*button).y < height)
+                found.push_back(std::string(row) + " is still on the screen");
+        return found;
+    }
+
+    GameDriver game;
+};
+
+std::string caseName(const testing::TestParamInfo<Window>& window) {
+    return window.param.name();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, FooterInAMatch, testing::ValuesIn(WINDOWS), caseName);
+
+TEST_P(FooterInAMatch, KeepsTheStripAndTheButtonsBesideItWholeOnTheBottomEdge) {
+    enterMatch(game, "quickGame");
+    EXPECT_THAT(misplaced({"moregames", "freecoins"}), testing::IsEmpty()) << "the opponent";
+    customise(game);
+    playTurn(game);
+    game.tap("action=playgame");
+    EXPECT_THAT(misplaced({"skip"}), testing::IsEmpty()) << "the replay";
 }
 
 } // namespace

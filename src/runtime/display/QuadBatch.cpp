@@ -60,6 +60,15 @@ Rect QuadBatch::boundsUnder(const Matrix& matrix) const {
     return matrix.apply(boundsOf(mVertices));
 }
 
+std::array<Point, 4> QuadBatch::quadUnder(std::size_t index, const Matrix& matrix) const {
+    std::array<Point, 4> corners;
+    for (std::size_t corner = 0; corner < corners.size(); ++corner) {
+        const Vertex& vertex = mVertices.at(index * corners.size() + corner);
+        corners[corner] = matrix.apply(Point{vertex.x, vertex.y});
+    }
+    return corners;
+}
+
 void QuadBatch::render(DrawList& list, const RenderState& state) const {
     std::span<const Vertex> rest = mVertices;
     for (const Run& run : mRuns) {

@@ -28,6 +28,8 @@ public:
     /// Empties every batch that is out of date, and leaves it so, so that none holds on to the pages that its
     /// textures have left, even one that is not shown: whoever fills it does so again before it is next drawn.
     static void emptyAllOutOfDate();
+    /// The corners of quad `index` under the matrix: top left, top right, bottom left, bottom right.
+    [[nodiscard]] std::array<Point, 4> quadUnder(std::size_t index, const Matrix& matrix) const;
 
     [[nodiscard]] Rect boundsUnder(const Matrix& matrix) const override;
     void render(DrawList& list, const RenderState& state) const override;

@@ -30,8 +30,13 @@ std::optional<Challenge> ownChallenge(Call& call, std::string_view key) {
 Json recordFor(Call& call, Challenge challenge) {
     const bool isFirst = challenge.player1 == call.user.key;
     const User other = call.world.users.get(isFirst ? challenge.player2 : challenge.player1);
-    return isFirst ? std::move(challenge).record(call.user, other, Side::Player1)
-                   : std::move(challenge).record(other, call.user, Side::Player2);
+    const User& first = isFirst ? call.user : other;
+    const User& second = isFirst ? other : call.user;
+    // The verdict names the winner as they are called now: a player renamed since the match ended is not listed
+    // under the old name.
+    if (const MatchView match(challenge.state); match.isOver())
+        challenge.state["lastaction"] = shootout::outcomeText(match.outcome(), first.name, second.name);
+    return std::move(challenge).record(first, second, isFirst ? Side::Player1 : Side::Player2);
 }
 
 Json recordsFor(Call& call, std::vector<Challenge> challenges) {

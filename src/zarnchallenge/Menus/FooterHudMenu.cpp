@@ -18,8 +18,10 @@ namespace {
 using engine::Utils;
 
 constexpr double COUNT_SECONDS = 0.5;
-/// How far the bar drops to make room for the button row, in design units.
+/// The row of buttons at the bottom of the bar, below the strip, in design units.
 constexpr double BUTTON_ROW_HEIGHT = 100;
+/// What stays on the screen beside the strip during a match, when it is shown.
+constexpr std::array<const char*, 3> BESIDE_STRIP{"freecoins", "moregames", "skip"};
 
 void showBanner(bool shown) {
     mobile::mobileAdsAppLovin::getInstance().showAppLovinBanner(shown);
@@ -46,6 +48,7 @@ FooterHudMenu::FooterHudMenu(rt::Sprite* parent, rt::AssetManager* assets)
 }
 
 void FooterHudMenu::add() {
+    show("xp/foot");
     place();
     HudBar::add();
     showBanner(true);
@@ -70,8 +73,24 @@ void FooterHudMenu::advanceTime(double /*seconds*/) {
 }
 
 void FooterHudMenu::showXPBar() {
-    place(BUTTON_ROW_HEIGHT);
+    hide("xp/foot"); // it joins the tab to the row, which leaves
+    place(stripDrop());
     showBanner(false);
+}
+
+double FooterHudMenu::stripDrop() const {
+    // The strip reaches a little into the row, so the whole row's height would take the strip's bottom below the
+    // screen.
+    double lowest = -BUTTON_ROW_HEIGHT;
+    const auto lower = [&](const rt::Rect& part) { lowest = std::max(lowest, part.bottom()); };
+    if (const auto* strip = find<engine::MenuContainer2D>("xp"))
+        for (const auto& part : strip->children())
+            if (part->visible())
+                lower(part->boundsUnder(strip->transform() * part->transform()));
+    for (const char* button : BESIDE_STRIP)
+        if (const auto* element = find<engine::MenuAsset2D>(button))
+            lower(element->bounds());
+    return -lowest;
 }
 
 void FooterHudMenu::showFreeCoins(bool enabled) {

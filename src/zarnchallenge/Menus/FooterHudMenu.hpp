@@ -18,7 +18,8 @@ public:
     void remove() override;
     void advanceTime(double seconds) override;
 
-    /// Until the next add().
+    /// Puts the strip, and the buttons beside it, on the bottom edge and the row below them off the screen, until
+    /// the next add().
     void showXPBar();
     void showSkip(bool shown) { show("skip", shown); }
     void enableStore(bool enabled) { enable("xp/store", enabled); }
@@ -39,6 +40,8 @@ public:
     bool mDoUpdate = true;
 
 private:
+    /// How far below its place in the file the bar sits during a match, in design units.
+    [[nodiscard]] double stripDrop() const;
     void runXpTo(int xp);
     void checkLevel(int xp);
     void announceLevel(std::size_t level);

@@ -12,6 +12,19 @@ namespace {
 constexpr rt::Color YOUR_TURN_COLOR = 0x45D56B;
 constexpr rt::Color THEIR_TURN_COLOR = 0x4DA0FF;
 
+/// A verdict that opens with a player's name, as "NAME Won the game!", gets the rest on a line of its own, so that
+/// fitting the card shortens a long name and never the verdict.
+std::string verdictLines(const std::string& verdict, std::initializer_list<std::string_view> names) {
+    std::string_view opening;
+    for (const std::string_view name : names)
+        if (name.size() > opening.size() && verdict.size() > name.size() + 1 && verdict.starts_with(name) &&
+            verdict[name.size()] == ' ')
+            opening = name;
+    if (opening.empty())
+        return verdict;
+    return std::string(opening) + '\n' + verdict.substr(opening.size() + 1);
+}
+
 std::string roundLabel(const ChallengeRecord& challenge, int maxRounds) {
     if (maxRounds <= 1)
         return {};
@@ -46,7 +59,11 @@ void ChallengeInfoBox::updateCompleteInfo(FriendInfo* opponent, ChallengeRecord 
     if (!openChallenge("completedGame", STATE_GAME_COMPLETED, opponent, std::move(challengeData)))
         return;
     showScores(true);
-    mActiveGroup->setText("result", mChallengeData.lastAction());
+    Friends& friends = Friends::getInstance();
+    mActiveGroup->setText("result", verdictLines(mChallengeData.lastAction(),
+                                                 {mChallengeData.player1().name, mChallengeData.player2().name,
+                                                  friends.getFriend(mChallengeData.player1().id).mName,
+                                                  friends.getFriend(mChallengeData.player2().id).mName}));
     if (auto* rematch = mActiveGroup->find("rematch")) {
         rematch->setVisible(true);
         rematch->setAlpha(opponent && !opponent->challengeInfo().empty() ? DISABLED_ALPHA : 1);
