@@ -2,6 +2,7 @@
 // record. Whatever was there is kept, and the player reaches the login screen and the list.
 #include "app/Application.hpp"
 #include "runtime/core/Files.hpp"
+#include "runtime/core/Text.hpp"
 #include "services/Device.hpp"
 #include "support/game/Machine.hpp"
 #include "support/game/RemotePlayer.hpp"
@@ -11,11 +12,14 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 namespace support {
 namespace {
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
+using testing::Not;
 
 /// A database that a server has made, with a player in it, closed cleanly: one file, no write-ahead log.
 fs::path soundDatabase(const fs::path& folder) {
@@ -241,6 +245,71 @@ TEST(DataFolder, GamesStartedTogetherShareOneDatabase) {
             EXPECT_THAT(playersIn(file), testing::IsSupersetOf(std::set<std::string>(names.begin(), names.end())));
         }
     }
+}
+
+/// Runs the script in a shell, in a home of its own and without a display; "$game" is the game's program. Gives what
+/// it printed on either stream.
+std::string shell(const fs::path& home, const std::string& script) {
+    const auto game = fs::read_symlink("/proc/self/exe").replace_filename("penvarro");
+    const std::string command = fmt::format("cd '{0}'; export HOME='{0}' SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy; "
+                                            "unset DISPLAY WAYLAND_DISPLAY; game='{1}'; ({2}) >output 2>&1",
+                                            home.string(), game.string(), script);
+    EXPECT_NE(std::system(command.c_str()), -1);
+    return rt::readFile(home / "output").value_or("");
+}
+
+/// Noise over the first page of the players, written into the file in place, as a failing disk would.
+void spoilInPlace(const fs::path& file, const fs::path& sound) {
+    const std::string spoilt = noiseOverRootOf(sound, "users");
+    const std::string bytes = bytesOf(file);
+    std::fstream stream(file, std::ios::in | std::ios::out | std::ios::binary);
+    for (std::size_t at = 0; at < std::min(bytes.size(), spoilt.size()); ++at) {
+        if (bytes[at] != spoilt[at]) {
+            stream.seekp(static_cast<std::streamoff>(at));
+            stream.put(spoilt[at]);
+        }
+    }
+}
+
+TEST(DataFolder, ADamagedDatabaseOnWhichAnotherGamePlaysStaysWhereItIs) {
+    Machine machine;
+    const TempFolder home;
+    const fs::path sound = soundDatabase(home.path() / "sound");
+    const fs::path file = app::Application::databaseFile(machine.dataFolder());
+    fs::create_directories(machine.dataFolder());
+    copyOf(sound, file);
+
+    // Anna plays, until the test ends her game.
+    const std::string data = machine.dataFolder().string();
+    EXPECT_THAT(shell(home.path(), fmt::format("\"$game\" --verbose --data '{}' --profile anna >anna 2>&1 & "
+                                               "echo $! >anna.pid; while kill -0 $! && ! grep -q 'player refresh' "
+                                               "anna; do sleep 0.05; done; cat anna",
+                                               data)),
+                HasSubstr("player refresh"));
+    const std::string anna(rt::trim(rt::readFile(home.path() / "anna.pid").value_or("")));
+    spoilInPlace(file, sound);
+    const std::string damaged = bytesOf(file);
+
+    // Ben's game finds the damage, and leaves the file to her.
+    EXPECT_THAT(shell(home.path(), fmt::format("\"$game\" --verbose --data '{}' --profile ben >ben 2>&1 & "
+                                               "while kill -0 $! && ! grep -q 'player refresh' ben; do sleep 0.05; "
+                                               "done; kill $!; wait $!; echo \"ended $?\"; cat ben",
+                                               data)),
+                testing::AllOf(HasSubstr(file.string() + " is damaged"),
+                               HasSubstr("another Penvarro is playing on it, so it stays where it is"),
+                               HasSubstr("ended 1")));
+    EXPECT_TRUE(bytesOf(file) == damaged) << "the file has changed";
+    EXPECT_FALSE(fs::exists(file.string() + ".unreadable"));
+
+    // Once she has gone, the next game keeps it aside and starts a new one.
+    ASSERT_FALSE(anna.empty());
+    shell(home.path(), fmt::format("kill {0}; while kill -0 {0}; do sleep 0.05; done", anna));
+    machine.run({.profile = "ben", .ownServer = true}, [&](GameDriver& game) {
+        game.enterAsGuest("Ben");
+        EXPECT_TRUE(game.canTap("challenge"));
+    });
+    EXPECT_TRUE(fs::is_regular_file(file.string() + ".unreadable"));
+    EXPECT_THAT(playersIn(file), testing::AllOf(testing::Contains("Ben"), Not(testing::Contains("Ann"))));
 }
 
 /// Records that the server would refuse for ever, and one far larger than any real record.
