@@ -54,7 +54,7 @@ void moveAsideCompanionsThatAreNotFiles(const fs::path& file) {
 
 /// The look at the file. SQLite makes the shared memory of a log that it finds, and leaves it when told not to touch
 /// the log; that file is not the database's, and while no other game plays on it, no other process has it open.
-server::Inspection lookAlone(const fs::path& file, bool isAlone) {
+server::Inspection inspectLeavingNothing(const fs::path& file, bool isAlone) {
     const fs::path shared = file.string() + "-shm";
     std::error_code failure;
     const bool wasThere = fs::exists(fs::symlink_status(shared, failure));
@@ -74,7 +74,7 @@ std::unique_ptr<server::GameServer> startEmbeddedServer(const server::Settings& 
     if (lock->isAlone())
         moveAsideCompanionsThatAreNotFiles(file);
 
-    const server::Inspection inspection = lookAlone(file, lock->isAlone());
+    const server::Inspection inspection = inspectLeavingNothing(file, lock->isAlone());
     if (inspection.verdict == Verdict::Newer) {
         error = fmt::format("the database {} was written by a newer version of Penvarro ({}), so this one leaves it "
                             "alone: start the newer version, or name another folder with --data",

@@ -251,9 +251,10 @@ TEST(DataFolder, GamesStartedTogetherShareOneDatabase) {
 /// it printed on either stream.
 std::string shell(const fs::path& home, const std::string& script) {
     const auto game = fs::read_symlink("/proc/self/exe").replace_filename("penvarro");
-    const std::string command = fmt::format("cd '{0}'; export HOME='{0}' SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy; "
-                                            "unset DISPLAY WAYLAND_DISPLAY; game='{1}'; ({2}) >output 2>&1",
-                                            home.string(), game.string(), script);
+    const std::string command =
+        fmt::format("cd '{0}'; export HOME='{0}' SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy; "
+                    "unset DISPLAY WAYLAND_DISPLAY; game='{1}'; ({2}) >output 2>&1",
+                    home.string(), game.string(), script);
     EXPECT_NE(std::system(command.c_str()), -1);
     return rt::readFile(home / "output").value_or("");
 }

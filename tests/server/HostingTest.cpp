@@ -150,7 +150,8 @@ TEST_F(Hosting, ADamagedDatabaseIsRefusedAndTheLogSaysWhy) {
         const std::string url = server->endpoint() + "?version=1&userid=ann&callid=1&cmd=challengeData";
         const support::HttpReply reply = ann.get(url);
         EXPECT_EQ(reply.status, 200);
-        EXPECT_EQ(Json::parse(reply.body), Json::parse(R"({"error":"the server's database is damaged","status":false})"));
+        EXPECT_EQ(Json::parse(reply.body),
+                  Json::parse(R"({"error":"the server's database is damaged","status":false})"));
         EXPECT_THAT(errors.text(), HasSubstr("challengeData is refused, as the database " + settings.database.string() +
                                              " is damaged (database disk image is malformed)"));
     }
@@ -159,7 +160,8 @@ TEST_F(Hosting, ADamagedDatabaseIsRefusedAndTheLogSaysWhy) {
     spoilTable(settings.database, "users");
     const std::string before = rt::readFile(settings.database).value_or("");
     ServerProcess refused(settings.database);
-    EXPECT_THAT(refused.firstLine(), HasSubstr("it is damaged (database disk image is malformed); it is left as it is"));
+    EXPECT_THAT(refused.firstLine(),
+                HasSubstr("it is damaged (database disk image is malformed); it is left as it is"));
     EXPECT_EQ(refused.stop(0), 1);
     EXPECT_EQ(rt::readFile(settings.database), before);
 }
