@@ -38,7 +38,8 @@ std::unique_ptr<DatabaseLock> DatabaseLock::waitToStart(const std::filesystem::p
     const std::string name = database.string() + ".lock";
     const int descriptor = ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (descriptor < 0) {
-        error = fmt::format("cannot use the lock file {}: {}", name, std::strerror(errno));
+        error = fmt::format("cannot make the lock file {}: {} (the folder's permissions, or a read-only file system)",
+                            name, std::strerror(errno));
         return nullptr;
     }
     auto lock = std::make_unique<DatabaseLock>(descriptor);
