@@ -23,6 +23,9 @@ public:
     /// Saves the player and stops the server.
     ~Application();
 
+    /// The server inside the game; null when the game plays on another.
+    [[nodiscard]] const server::GameServer* server() const { return mServer.get(); }
+
     /// Puts the game on the runtime's stage; it starts as the runtime's frames go by.
     void launch(rt::Runtime& runtime);
 

@@ -3,7 +3,9 @@
 #include "runtime/core/Package.hpp"
 #include "server/commands/Commands.hpp"
 
+#include <SQLiteCpp/Exception.h>
 #include <fmt/core.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <ctime>
@@ -29,6 +31,13 @@ Complaint checkKeys(const Command& command, Request& request) {
     return std::nullopt;
 }
 
+/// SQLite found the file corrupt, or not a database at all: no number of tries will mend that.
+bool isDamage(const std::exception& problem) {
+    const auto* failure = dynamic_cast<const SQLite::Exception*>(&problem);
+    const int code = failure != nullptr ? failure->getErrorCode() & 0xFF : SQLITE_OK;
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+}
+
 } // namespace
 
 std::filesystem::path folderOf(const Settings& settings) {
@@ -49,6 +58,10 @@ std::unique_ptr<Service> Service::open(const Settings& settings, std::vector<std
             return std::make_unique<Service>(std::move(world), settings, std::move(dailyPaths));
     } catch (const std::exception& failure) {
         reason = failure.what();
+        // An operator's file is not this program's to move.
+        if (isDamage(failure))
+            reason = fmt::format("it is damaged ({}); it is left as it is: mend it, or move it aside for a new one",
+                                 failure.what());
         // SQLite then says only that the database is read-only. The file may well be in use by another server, so
         // it is not for this one to remove.
         const std::string shared = settings.database.string() + "-shm";
@@ -60,7 +73,8 @@ std::unique_ptr<Service> Service::open(const Settings& settings, std::vector<std
 }
 
 Service::Service(std::unique_ptr<World> world, const Settings& settings, std::vector<std::string> dailyPaths)
-    : mWorld(std::move(world)), mNow(settings.now), mDailyPaths(std::move(dailyPaths)) {}
+    : mWorld(std::move(world)), mNow(settings.now), mDailyPaths(std::move(dailyPaths)),
+      mDatabaseFile(settings.database) {}
 
 Service::~Service() = default;
 
@@ -80,10 +94,17 @@ Answer Service::answer(const Query& query, std::string_view origin) {
             mBatch = std::make_unique<Transaction>(mWorld->database, Transaction::Mode::Write);
         return {.body = carryOut(*command, request, origin), .isHeld = joinsBatch};
     } catch (const std::exception& problem) {
-        fmt::print(stderr, "server: {} failed: {}\n", command->name, problem.what());
         // SQLite may have rolled back the whole batch, and with it the commands before this one.
         mIsBatchLost = mBatch && !mWorld->database.isInTransaction();
         Answer answer = failure();
+        if (isDamage(problem)) {
+            // Sent again, it would meet the same pages: the client is told no, and the operator why.
+            fmt::print(stderr, "server: {} is refused, as the database {} is damaged ({})\n", command->name,
+                       mDatabaseFile.string(), problem.what());
+            answer = {refuse("the server's database is damaged").dump()};
+        } else {
+            fmt::print(stderr, "server: {} failed: {}\n", command->name, problem.what());
+        }
         answer.isHeld = mBatch != nullptr;
         return answer;
     }

@@ -22,7 +22,8 @@ struct Command;
 
 struct Answer {
     std::string body;
-    /// The database failed. Unlike a refusal, this is worth sending again.
+    /// The database failed. Unlike a refusal, this is worth sending again. A damaged database is refused: sending
+    /// again would meet the same damage.
     bool isFailure = false;
     /// Not to be sent before settle() has succeeded.
     bool isHeld = false;
@@ -54,6 +55,7 @@ private:
     std::unique_ptr<World> mWorld;
     std::function<std::int64_t()> mNow;
     std::vector<std::string> mDailyPaths;
+    std::filesystem::path mDatabaseFile; ///< for the log
     /// Open from the first changing command until settle(). Declared after the world, whose database it uses.
     std::unique_ptr<Transaction> mBatch;
     bool mIsBatchLost = false;

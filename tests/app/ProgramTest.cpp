@@ -119,7 +119,11 @@ TEST_F(Program, RefusesBadInputWithOneLine) {
 
     // A database of a newer version is left alone.
     EXPECT_EQ(rt::readFile(newer), newerBytes);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(newer.parent_path()), {}), 1);
+    // Beside it, only the lock by which games take turns at starting on a folder.
+    std::set<std::string> beside;
+    for (const auto& entry : std::filesystem::directory_iterator(newer.parent_path()))
+        beside.insert(entry.path().filename());
+    EXPECT_THAT(beside, testing::ElementsAre("penvarro.db", "penvarro.db.lock"));
     EXPECT_EQ(rt::readFile(newerWithLog), newerWithLogBytes);
     EXPECT_EQ(rt::readFile(home / "logged/penvarro.db-wal"), "not much of a log");
 

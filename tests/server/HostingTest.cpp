@@ -1,4 +1,5 @@
 #include "ServerTest.hpp"
+#include "runtime/core/Files.hpp"
 #include "runtime/core/Package.hpp"
 #include "support/server/ServerProcess.hpp"
 
@@ -93,6 +94,76 @@ TEST_F(Hosting, TheProgramSaysWhyItCannotStart) {
         ASSERT_THAT(process.firstLine(), HasSubstr(reason));
         EXPECT_EQ(process.stop(0), 1) << reason;
     }
+}
+
+/// Noise over the first page of a table of a database that no server has open, where every read of the table begins.
+void spoilTable(const fs::path& file, const std::string& table) {
+    SQLite::Database database(file.string(), SQLite::OPEN_READWRITE);
+    const auto pageSize = database.execAndGet("PRAGMA page_size").getInt64();
+    SQLite::Statement root(database, "SELECT rootpage FROM sqlite_master WHERE name = ?");
+    root.bind(1, table);
+    ASSERT_TRUE(root.executeStep()) << table;
+    std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+    bytes.seekp((root.getColumn(0).getInt64() - 1) * pageSize);
+    bytes << std::string(static_cast<std::size_t>(pageSize), '\x5a');
+}
+
+/// Everything the server writes to standard error while it lives.
+class ErrorsCapture {
+public:
+    ErrorsCapture() : mSaved(dup(STDERR_FILENO)) {
+        std::fflush(stderr);
+        const int file = open(mFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        dup2(file, STDERR_FILENO);
+        close(file);
+    }
+    ErrorsCapture(const ErrorsCapture&) = delete;
+    ErrorsCapture& operator=(const ErrorsCapture&) = delete;
+    ~ErrorsCapture() { restore(); }
+
+    std::string text() {
+        restore();
+        return rt::readFile(mFile).value_or("");
+    }
+
+private:
+    void restore() {
+        std::fflush(stderr);
+        if (mSaved >= 0)
+            dup2(mSaved, STDERR_FILENO), close(std::exchange(mSaved, -1));
+    }
+
+    support::TempFolder mFolder;
+    fs::path mFile = mFolder / "errors";
+    int mSaved;
+};
+
+/// A request that meets damage would meet it again however often it came, so it is refused, not failed, and the log
+/// says why. A server that meets damage in its own start says so, and leaves the operator's file where it is.
+TEST_F(Hosting, ADamagedDatabaseIsRefusedAndTheLogSaysWhy) {
+    playMatch(ann, 3, bob, 2);
+    server.reset();
+    spoilTable(settings.database, "challenges");
+    {
+        ErrorsCapture errors;
+        restart();
+        const std::string url = server->endpoint() + "?version=1&userid=ann&callid=1&cmd=challengeData";
+        const support::HttpReply reply = ann.get(url);
+        EXPECT_EQ(reply.status, 200);
+        EXPECT_EQ(Json::parse(reply.body),
+                  Json::parse(R"({"error":"the server's database is damaged","status":false})"));
+        EXPECT_THAT(errors.text(), HasSubstr("challengeData is refused, as the database " + settings.database.string() +
+                                             " is damaged (database disk image is malformed)"));
+    }
+
+    server.reset();
+    spoilTable(settings.database, "users");
+    const std::string before = rt::readFile(settings.database).value_or("");
+    ServerProcess refused(settings.database);
+    EXPECT_THAT(refused.firstLine(),
+                HasSubstr("it is damaged (database disk image is malformed); it is left as it is"));
+    EXPECT_EQ(refused.stop(0), 1);
+    EXPECT_EQ(rt::readFile(settings.database), before);
 }
 
 /// Makes a file that even root cannot write, for as long as it lives: immutable where the file system allows it,

@@ -1,6 +1,7 @@
 #include "runtime/window/Runtime.hpp"
 
 #include "runtime/audio/Mixer.hpp"
+#include "runtime/core/Children.hpp"
 #include "runtime/core/Clock.hpp"
 #include "runtime/core/Log.hpp"
 #include "runtime/core/Workers.hpp"
@@ -160,6 +161,8 @@ bool showMessageWindow(const std::string& title, const std::string& text) {
     }
     if (!lines.empty())
         lines.pop_back();
+    // SDL may draw the window from a child process, which would stay on the screen if the program were ended.
+    const ChildrenEndWithUs guard;
     return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), lines.c_str(), nullptr) == 0;
 }
 

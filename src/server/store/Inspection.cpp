@@ -7,9 +7,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
-#include <array>
-#include <fstream>
-#include <optional>
+#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -81,44 +79,38 @@ std::string missingFrom(const std::vector<std::string>& definitions, std::int64_
     return {};
 }
 
-/// The schema's version as the file's header tells it, when that is the whole truth: the file is SQLite's and no
-/// write-ahead log stands beside it. Reading it so leaves no companion file behind.
-std::optional<std::int64_t> versionInHeader(const fs::path& file) {
-    constexpr std::string_view MAGIC{"SQLite format 3\0", 16};
-    constexpr std::size_t USER_VERSION_AT = 60;
-    std::error_code error;
-    if (fs::exists(file.string() + "-wal", error))
-        return std::nullopt;
-    std::array<char, USER_VERSION_AT + 4> header{};
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream.read(header.data(), header.size()) || std::string_view(header.data(), MAGIC.size()) != MAGIC)
-        return std::nullopt;
-    std::uint32_t version = 0;
-    for (std::size_t at = USER_VERSION_AT; at < header.size(); ++at)
-        version = (version << 8U) | static_cast<unsigned char>(header[at]);
-    return version;
-}
-
 bool canWrite(const fs::path& file) {
     const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
     return ::access(file.c_str(), W_OK) == 0 && ::access(folder.c_str(), W_OK) == 0;
+}
+
+/// What SQLite's walk over every page of the file finds wrong, on one line; empty when nothing.
+std::string damageIn(SQLite::Database& file) {
+    std::string found;
+    SQLite::Statement check(file, "PRAGMA quick_check(1)");
+    while (check.executeStep())
+        found += check.getColumn(0).getString();
+    if (found == "ok")
+        return {};
+    constexpr std::string_view WHICH_DATABASE = "*** in database main ***\n";
+    if (found.starts_with(WHICH_DATABASE))
+        found.erase(0, WHICH_DATABASE.size());
+    std::ranges::replace(found, '\n', ' ');
+    return fmt::format("its pages are damaged: {}", found);
 }
 
 } // namespace
 
 Inspection inspect(const fs::path& file) {
     std::error_code error;
-    const fs::file_status status = fs::status(file, error);
-    if (!fs::exists(status))
+    const fs::file_status link = fs::symlink_status(file, error);
+    if (!fs::exists(link))
         return {};
+    const fs::file_status status = fs::status(file, error);
+    if (fs::is_symlink(link) && !fs::is_regular_file(status))
+        return {Verdict::Damaged, "it is a link that leads to no file"};
     if (!fs::is_regular_file(status))
         return {Verdict::Damaged, "it is not a file"};
-    const auto newer = [](std::int64_t version) {
-        return Inspection{Verdict::Newer,
-                          fmt::format("its schema is version {}, and this one knows {}", version, ours().version)};
-    };
-    if (const auto version = versionInHeader(file); version && *version > ours().version)
-        return newer(*version);
     // Opening a file in WAL mode makes its companion files; those of a file that cannot be written would stop a
     // later start.
     if (!canWrite(file))
@@ -126,13 +118,23 @@ Inspection inspect(const fs::path& file) {
 
     try {
         SQLite::Database connection(file.string(), SQLite::OPEN_READWRITE, LOCK_PATIENCE_MS);
-        // Left to itself, the last connection to close writes the log into the file and deletes it: neither is this
-        // look's to do, to a file that may be damaged or of a newer version.
-        sqlite3_db_config(connection.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        // A log that was there before belongs to the file, and is not this look's to write into it or delete, in a
+        // file that may be damaged or of a newer version. One that the look made itself holds nothing, and the last
+        // connection to close deletes it.
+        if (fs::exists(file.string() + "-wal", error))
+            sqlite3_db_config(connection.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        // One read transaction: what is judged is one state of the file, whatever another process commits meanwhile.
+        connection.exec("BEGIN");
         const std::int64_t version = connection.execAndGet("PRAGMA user_version").getInt64();
+        const std::vector<std::string> definitions = definitionsIn(connection);
+        if (std::string damage = damageIn(connection); !damage.empty())
+            return {Verdict::Damaged, std::move(damage)};
+        connection.exec("COMMIT");
+        // Only a file that SQLite reads as sound can be newer: a spoilt header may seem to say anything.
         if (version > ours().version)
-            return newer(version);
-        if (std::string missing = missingFrom(definitionsIn(connection), version); !missing.empty())
+            return {Verdict::Newer,
+                    fmt::format("its schema is version {}, and this one knows {}", version, ours().version)};
+        if (std::string missing = missingFrom(definitions, version); !missing.empty())
             return {Verdict::Damaged, std::move(missing)};
     } catch (const SQLite::Exception& failure) {
         if (const int code = failure.getErrorCode() & 0xFF; code == SQLITE_CORRUPT || code == SQLITE_NOTADB)

@@ -19,10 +19,12 @@ struct Inspection {
     std::string reason;
 };
 
-/// Damaged means: something other than a file stands in its place; SQLite finds it is not a database or that it is
-/// corrupt when reading its header and schema; or its schema, brought up to date, lacks one of our tables. A page that
-/// is spoilt inside a table is not looked for: the server runs on such a file. A file that this process cannot write is
-/// usable here, for the server to report.
+/// Damaged means: something other than a file stands in its place, or a link that leads to none; SQLite finds it is
+/// not a database, or finds a page of it corrupt in a walk over all of them; or its schema, brought up to date, lacks
+/// one of our tables. Newer means a file that is sound in all of that, whose schema has a version above ours. All of it
+/// is judged in one read transaction, so a change that another process commits meanwhile cannot make a sound file
+/// look damaged. A file that this process cannot write is usable here, for the server to report. The look writes
+/// nothing into the file, and leaves beside it no file that was not there before.
 [[nodiscard]] Inspection inspect(const std::filesystem::path& file);
 
 } // namespace server

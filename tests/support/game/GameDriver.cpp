@@ -48,17 +48,17 @@ GameDriver::GameDriver(const Launch& launch)
     std::filesystem::create_directories(data);
     rt::Random::get().seed(launch.seed ^ std::hash<std::string>()(launch.profile));
 
-    std::string error;
-    // As the game starts its own server, with a damaged database kept aside.
-    mProgram->server =
-        app::startEmbeddedServer({.database = app::Application::databaseFile(data), .seed = launch.seed}, error);
-    if (!mProgram->server)
-        abandonTest(error);
-    mProgram->wire = std::make_unique<ServerWire>(mProgram->server->url());
-
-    const std::string server = launch.direct ? mProgram->server->url() : wire().url();
-    const std::vector<std::string> arguments{"--server",  server,         "--data",   data,
-                                             "--profile", launch.profile, "--device", launch.device};
+    std::vector<std::string> arguments{"--data", data, "--profile", launch.profile, "--device", launch.device};
+    if (!launch.ownServer) {
+        std::string error;
+        // As the game starts its own server, with a damaged database kept aside, but with the seed's numbers.
+        mProgram->server =
+            app::startEmbeddedServer({.database = app::Application::databaseFile(data), .seed = launch.seed}, error);
+        if (!mProgram->server)
+            abandonTest(error);
+        mProgram->wire = std::make_unique<ServerWire>(mProgram->server->url());
+        arguments.insert(arguments.end(), {"--server", launch.direct ? mProgram->server->url() : wire().url()});
+    }
     const auto options = app::parseOptions(arguments);
     if (const auto* farewell = std::get_if<app::Farewell>(&options))
         abandonTest(farewell->text);
@@ -66,6 +66,8 @@ GameDriver::GameDriver(const Launch& launch)
     if (const auto* reason = std::get_if<std::string>(&application))
         abandonTest(*reason);
     mProgram->application = std::get<0>(std::move(application));
+    if (launch.ownServer)
+        mProgram->wire = std::make_unique<ServerWire>(mProgram->application->server()->url());
 
     if (launch.prepare)
         launch.prepare(wire());

@@ -26,6 +26,10 @@ struct Launch {
     /// The game talks to the server itself, not through the wire, which then neither notes nor sees its requests:
     /// for measuring the game and its server alone.
     bool direct = false;
+    /// The game starts the server inside itself, from its data folder, as it does for a player, rather than the driver
+    /// starting one for it. The game then talks to it directly, as with `direct`, and the server's random numbers are
+    /// not the seed's.
+    bool ownServer = false;
 };
 
 } // namespace support

@@ -20,6 +20,11 @@ public:
     /// Starts the game, plays the script and quits. A failure in the script, or a crash, fails and ends the test.
     void run(Launch launch, const std::function<void(GameDriver&)>& script);
 
+    /// Starts one game of each launch at the same moment, as a player who double-clicks twice, and plays the script in
+    /// each. None quits before all have played it, so every start meets the others running or starting.
+    void runTogether(const std::vector<Launch>& launches,
+                     const std::function<void(GameDriver&, const Launch&)>& script);
+
     /// Ends the current run at once, as a power cut would: nothing is flushed or saved.
     [[noreturn]] static void cutPower();
 
