@@ -14,6 +14,10 @@
 #include <algorithm>
 #include <chrono>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace rt {
 namespace {
 
@@ -23,9 +27,26 @@ using Seconds = std::chrono::duration<double>;
 /// After a longer stall the game goes on from where it was, rather than leap ahead.
 constexpr double LONGEST_FRAME_SECONDS = 0.25;
 
+#ifdef __GLIBC__
+/// Blocks from this size up are mapped on their own, and go back to the system when freed.
+constexpr int OWN_MAPPING_BYTES = 1 << 20;
+#endif
+
+/// A page of pixels is tens of megabytes, held from its decoding until it is on the GPU. glibc raises its threshold
+/// for a mapping of its own to the size of each such block freed, so the next pages, those of a window that changed
+/// its density among them, land in the heap and fragment it: they stay resident long after they are gone. A fixed
+/// threshold keeps every page in a mapping of its own. An allocator that does not take it (a sanitizer's) only keeps
+/// more memory.
+void giveLargeBlocksBack() {
+#ifdef __GLIBC__
+    ::mallopt(M_MMAP_THRESHOLD, OWN_MAPPING_BYTES);
+#endif
+}
+
 } // namespace
 
 std::variant<std::unique_ptr<Runtime>, std::string> Runtime::open(const WindowOptions& options) {
+    giveLargeBlocksBack();
     if (options.headless) {
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
