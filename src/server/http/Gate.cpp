@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <cerrno>
 #include <cstddef>
@@ -158,6 +157,7 @@ void Gate::answered(MHD_Connection* connection) {
     if (found == mWatched.end() || found->second.phase != Phase::Served)
         return;
     found->second.phase = Phase::Idle;
+    found->second.seen = bytesReceived(found->second.socket);
     watch(connection, found->second, true);
 }
 
@@ -167,44 +167,46 @@ bool Gate::isOpen(MHD_Connection* connection) const {
 }
 
 void Gate::look() {
-    constexpr int BATCH = 256;
-    std::array<epoll_event, BATCH> ready{};
-    for (int count = BATCH; count == BATCH;) {
-        count = epoll_wait(mEvents, ready.data(), BATCH, 0);
-        for (int event = 0; event < count; ++event) {
-            auto* connection = static_cast<MHD_Connection*>(ready[static_cast<std::size_t>(event)].data.ptr);
-            const auto found = mWatched.find(connection);
-            if (found == mWatched.end() ||
-                (found->second.phase != Phase::Idle && found->second.phase != Phase::Arriving))
-                continue;
-            Watched& watched = found->second;
-            switch (waitingOn(watched.socket)) {
-            case Waiting::End:
-                // Every request that it sent is answered, or the one that it began can never end.
-                shut(connection, watched);
-                break;
-            case Waiting::Bytes:
-                if (watched.phase == Phase::Idle)
-                    arrive(connection, watched, Clock::now());
-                watched.head.measure(watched.socket, mPeeked);
-                if (watched.head.cost() > MAX_HEAD_COST)
-                    turnAwayTooBig(connection, watched);
-                break;
-            case Waiting::Nothing:
-                break;
-            }
+    // At once: the sockets stay ready while their bytes wait, so a second call could give the same ones again.
+    mReady.resize(std::max<std::size_t>(mWatched.size(), 1));
+    const int count = epoll_wait(mEvents, mReady.data(), static_cast<int>(mReady.size()), 0);
+    for (int event = 0; event < count; ++event) {
+        auto* connection = static_cast<MHD_Connection*>(mReady[static_cast<std::size_t>(event)].data.ptr);
+        const auto found = mWatched.find(connection);
+        if (found == mWatched.end() || (found->second.phase != Phase::Idle && found->second.phase != Phase::Arriving))
+            continue;
+        Watched& watched = found->second;
+        switch (waitingOn(watched.socket)) {
+        case Waiting::End:
+            // Every request that it sent is answered, or the one that it began can never end.
+            shut(connection, watched);
+            break;
+        case Waiting::Bytes:
+            if (watched.phase == Phase::Idle)
+                arrive(connection, watched, Clock::now());
+            watched.head.measure(watched.socket, mPeeked);
+            if (watched.head.cost() > MAX_HEAD_COST)
+                turnAwayTooBig(connection, watched);
+            break;
+        case Waiting::Nothing:
+            break;
         }
     }
 }
 
 std::optional<Gate::Clock::duration> Gate::untilNextDeadline() const {
-    if (mDue.empty())
+    if (mDue.empty() && mWatched.empty())
         return std::nullopt;
-    return std::max(mDue.top().due - Clock::now(), Clock::duration::zero());
+    const Clock::time_point next = mDue.empty()       ? mNextSweep
+                                   : mWatched.empty() ? mDue.top().due
+                                                      : std::min(mDue.top().due, mNextSweep);
+    return std::max(next - Clock::now(), Clock::duration::zero());
 }
 
 void Gate::cutOverdue() {
     const Clock::time_point now = Clock::now();
+    if (now >= mNextSweep)
+        sweep(now);
     while (!mDue.empty() && mDue.top().due <= now) {
         const Deadline deadline = mDue.top();
         mDue.pop();
@@ -232,6 +234,13 @@ void Gate::arrive(MHD_Connection* connection, Watched& watched, Clock::time_poin
     watched.startBytes = watched.consumed;
     watched.head.begin(watched.consumed);
     schedule(connection, watched, start + GRACE);
+}
+
+void Gate::sweep(Clock::time_point now) {
+    mNextSweep = now + SWEEP;
+    for (auto& [connection, watched] : mWatched)
+        if (watched.phase == Phase::Idle && bytesReceived(watched.socket) > watched.seen)
+            arrive(connection, watched, now);
 }
 
 void Gate::schedule(MHD_Connection* connection, Watched& watched, Clock::time_point due) {

@@ -15,6 +15,7 @@
 #include "server/http/HeadCost.hpp"
 
 #include <microhttpd.h>
+#include <sys/epoll.h>
 #include <sys/socket.h>
 
 #include <chrono>
@@ -52,6 +53,9 @@ public:
     static constexpr std::size_t BYTES_A_SECOND = 1024;
     /// How long a refused or late client has to read its answer before its connection is shut.
     static constexpr std::chrono::seconds LINGER{2};
+    /// How often connections between requests are asked whether anything has come on them since: the look at the
+    /// socket misses a byte that the library reads first.
+    static constexpr std::chrono::seconds SWEEP{1};
 
     Gate();
     Gate(const Gate&) = delete;
@@ -95,6 +99,7 @@ private:
         Clock::time_point start;
         std::uint64_t startBytes = 0; ///< what had come on the connection before this request
         std::uint64_t consumed = 0;   ///< what the requests answered so far took of that
+        std::uint64_t seen = 0;       ///< what had come when its last request was answered
         HeadCost head;
         Clock::time_point due;
     };
@@ -105,6 +110,8 @@ private:
     };
 
     void arrive(MHD_Connection* connection, Watched& watched, Clock::time_point start);
+    /// Connections between requests on which something has come since their last answer have begun a request.
+    void sweep(Clock::time_point now);
     void schedule(MHD_Connection* connection, Watched& watched, Clock::time_point due);
     void watch(MHD_Connection* connection, const Watched& watched, bool isWatched) const;
     void turnAwayTooBig(MHD_Connection* connection, Watched& watched);
@@ -118,7 +125,9 @@ private:
     std::unordered_map<std::uint64_t, unsigned> mConnectionsOfHost;
     /// In order of time; an entry whose deadline has since been met or moved is passed over.
     std::priority_queue<Deadline, std::vector<Deadline>, std::greater<>> mDue;
+    Clock::time_point mNextSweep;
     std::vector<char> mPeeked = std::vector<char>(std::size_t{64} * 1024);
+    std::vector<epoll_event> mReady;
     int mEvents; ///< an epoll set, level-triggered, of the sockets between requests or in the middle of one
 };
 
