@@ -53,12 +53,17 @@ TEST_F(Connections, ChangesFromAClientThatStopsSendingAreEachAnsweredInOrderAndT
     }
 }
 
-TEST_F(Connections, OneAddressCannotShutOutAnother) {
+/// Whether this process may open enough files for a flood and the server's side of it.
+bool allowsAFlood() {
     rlimit files{};
     getrlimit(RLIMIT_NOFILE, &files);
     files.rlim_cur = files.rlim_max;
     setrlimit(RLIMIT_NOFILE, &files);
-    ASSERT_GE(files.rlim_cur, 9000U) << "the flood and the server's side of it";
+    return files.rlim_cur >= 9000;
+}
+
+TEST_F(Connections, OneAddressCannotShutOutAnother) {
+    ASSERT_TRUE(allowsAFlood());
 
     std::vector<RawConnection> flood;
     for (int connection = 0; connection < 4100; ++connection)
@@ -76,6 +81,39 @@ TEST_F(Connections, OneAddressCannotShutOutAnother) {
     for (RawConnection& connection : flood)
         open += connection.receive(1ms).empty() && !connection.isClosedByServer() ? 1 : 0;
     EXPECT_LE(open, 64) << "of the flood's connections are still held";
+}
+
+TEST_F(Connections, HostsThatFillTheServerWithTrickledRequestsCannotShutOutAnother) {
+    ASSERT_TRUE(allowsAFlood());
+    // Every place the server has left: 64 hosts of 64 connections, each answered once and kept alive.
+    std::vector<RawConnection> opened;
+    for (int host = 1; host <= 64; ++host)
+        for (int connection = 0; connection < 64; ++connection)
+            opened.emplace_back(server->port(), fmt::format("127.0.2.{}", host));
+    for (RawConnection& connection : opened)
+        connection.send(getRequest("/games/zarn/nothing"));
+    std::vector<RawConnection> flood;
+    for (RawConnection& connection : opened)
+        if (statusOf(connection.receive(1s, true)) == 404)
+            flood.push_back(std::move(connection));
+    ASSERT_GT(flood.size(), 4000U);
+
+    // Then each trickles its next request, a byte a second on every connection at once.
+    const std::string next = getRequest("/games/zarn/nothing");
+    const auto began = std::chrono::steady_clock::now();
+    for (std::size_t sent = 0; std::chrono::steady_clock::now() - began < 8s; ++sent) {
+        for (RawConnection& connection : flood)
+            connection.send(next.substr(sent % (next.size() - 1), 1));
+        std::this_thread::sleep_for(1s);
+    }
+
+    RawConnection neighbour(server->port(), "127.0.3.1");
+    neighbour.send(getRequest(path("version=1&userid=&callid=1&cmd=gameData")));
+    EXPECT_EQ(statusOf(neighbour.receive(3s, true)), 200) << "no answer while the trickles hold every place";
+    int told = 0;
+    for (RawConnection& connection : flood)
+        told += statusOf(connection.receive(1ms)) == 408 ? 1 : 0;
+    EXPECT_EQ(told, static_cast<int>(flood.size())) << "of the trickling connections were told that they were late";
 }
 
 TEST_F(Connections, ARequestThatStallsIsToldSoAndLosesItsConnectionButAnIdleOneIsKept) {
