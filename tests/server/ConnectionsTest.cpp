@@ -65,8 +65,10 @@ bool allowsAFlood() {
 TEST_F(Connections, OneAddressCannotShutOutAnother) {
     ASSERT_TRUE(allowsAFlood());
 
+    constexpr int FLOOD = 4100;
     std::vector<RawConnection> flood;
-    for (int connection = 0; connection < 4100; ++connection)
+    flood.reserve(FLOOD);
+    for (int connection = 0; connection < FLOOD; ++connection)
         flood.emplace_back(server->port());
     ASSERT_TRUE(flood.back().isConnected());
 
@@ -87,12 +89,14 @@ TEST_F(Connections, HostsThatFillTheServerWithTrickledRequestsCannotShutOutAnoth
     ASSERT_TRUE(allowsAFlood());
     // Every place the server has left: 64 hosts of 64 connections, each answered once and kept alive.
     std::vector<RawConnection> opened;
+    opened.reserve(std::size_t{64} * 64);
     for (int host = 1; host <= 64; ++host)
         for (int connection = 0; connection < 64; ++connection)
             opened.emplace_back(server->port(), fmt::format("127.0.2.{}", host));
     for (RawConnection& connection : opened)
         connection.send(getRequest("/games/zarn/nothing"));
     std::vector<RawConnection> flood;
+    flood.reserve(opened.size());
     for (RawConnection& connection : opened)
         if (statusOf(connection.receive(1s, true)) == 404)
             flood.push_back(std::move(connection));

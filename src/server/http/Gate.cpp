@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
@@ -110,9 +109,7 @@ void Gate::requestLine(MHD_Connection* connection, std::string_view uri) {
     const std::string_view path = uri.substr(0, uri.find('?'));
     const auto keys = path.size() == uri.size() ? 0 : 1 + std::ranges::count(uri.substr(path.size()), '&');
     // libmicrohttpd decodes the path in place and hands it on as C text, which would end at the NUL.
-    const bool holdsNul = std::ranges::search(path, std::string_view("%00"), [](char a, char b) {
-                              return std::tolower(static_cast<unsigned char>(a)) == b;
-                          }).begin() != path.end();
+    const bool holdsNul = path.find("%00") != std::string_view::npos;
     if (holdsNul) {
         turnAway(connection, watched, MHD_HTTP_BAD_REQUEST, "the path holds a NUL");
     } else if (uri.size() > MAX_URL_BYTES) {
