@@ -120,7 +120,6 @@ void Gate::requestLine(MHD_Connection* connection, std::string_view uri) {
                  fmt::format("the URL has more than {} keys", MAX_QUERY_KEYS));
     } else {
         watched.head.addKeys(static_cast<std::size_t>(keys));
-        watched.head.measure(watched.socket, mPeeked);
         if (watched.head.cost() > MAX_HEAD_COST)
             turnAwayTooBig(connection, watched);
     }
@@ -173,21 +172,19 @@ void Gate::look() {
         if (found == mWatched.end() || (found->second.phase != Phase::Idle && found->second.phase != Phase::Arriving))
             continue;
         Watched& watched = found->second;
-        switch (waitingOn(watched.socket)) {
-        case Waiting::End:
-            // Every request that it sent is answered, or the one that it began can never end.
+        const bool isMeasured = watched.phase == Phase::Arriving && watched.head.measure(watched.socket, mPeeked) > 0;
+        const Waiting waiting = isMeasured ? Waiting::Bytes : waitingOn(watched.socket);
+        // Every request that it sent is answered, or the one that it began can never end.
+        if (waiting == Waiting::End)
             shut(connection, watched);
-            break;
-        case Waiting::Bytes:
-            if (watched.phase == Phase::Idle)
-                arrive(connection, watched, Clock::now());
+        if (waiting != Waiting::Bytes)
+            continue;
+        if (watched.phase == Phase::Idle) {
+            arrive(connection, watched, Clock::now());
             watched.head.measure(watched.socket, mPeeked);
-            if (watched.head.cost() > MAX_HEAD_COST)
-                turnAwayTooBig(connection, watched);
-            break;
-        case Waiting::Nothing:
-            break;
         }
+        if (watched.head.cost() > MAX_HEAD_COST)
+            turnAwayTooBig(connection, watched);
     }
 }
 

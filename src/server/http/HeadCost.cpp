@@ -18,25 +18,27 @@ std::uint64_t bytesReceived(int socket) {
     return info.tcpi_bytes_received;
 }
 
-void HeadCost::measure(int socket, std::span<char> buffer) {
-    if (mIsEnded)
-        return;
+std::size_t HeadCost::measure(int socket, std::span<char> buffer) {
     int waiting = 0;
+    if (ioctl(socket, FIONREAD, &waiting) != 0 || waiting <= 0)
+        return 0;
+    const auto unread = static_cast<std::size_t>(waiting);
     const std::uint64_t received = bytesReceived(socket);
-    if (ioctl(socket, FIONREAD, &waiting) != 0 || received < static_cast<std::uint64_t>(waiting))
-        return;
-    const std::uint64_t read = received - static_cast<std::uint64_t>(waiting);
+    if (mIsEnded || received < unread)
+        return unread;
+    const std::uint64_t read = received - unread;
     if (read > mLooked) {
         mCost += read - mLooked;
         mLooked = read;
     }
     const auto skipped = static_cast<std::size_t>(mLooked - read);
-    const std::size_t wanted = std::min(buffer.size(), static_cast<std::size_t>(waiting));
-    if (skipped >= wanted)
-        return;
-    const ssize_t peeked = recv(socket, buffer.data(), wanted, MSG_PEEK | MSG_DONTWAIT);
-    if (peeked > static_cast<ssize_t>(skipped))
-        count(buffer.subspan(skipped, static_cast<std::size_t>(peeked) - skipped));
+    const std::size_t wanted = std::min(buffer.size(), unread);
+    if (skipped < wanted) {
+        const ssize_t peeked = recv(socket, buffer.data(), wanted, MSG_PEEK | MSG_DONTWAIT);
+        if (peeked > static_cast<ssize_t>(skipped))
+            count(buffer.subspan(skipped, static_cast<std::size_t>(peeked) - skipped));
+    }
+    return unread;
 }
 
 void HeadCost::count(std::span<const char> bytes) {

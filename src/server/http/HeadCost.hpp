@@ -20,8 +20,8 @@ public:
         mLooked = offset;
     }
     void addKeys(std::size_t keys) { mCost += keys * HEAD_LINE_COST; }
-    /// Counts what has come since the last look, peeking into `buffer`.
-    void measure(int socket, std::span<char> buffer);
+    /// Counts what has come since the last look, peeking into `buffer`. Gives the number of bytes waiting unread.
+    std::size_t measure(int socket, std::span<char> buffer);
     [[nodiscard]] std::uint64_t cost() const { return mCost; }
 
 private:
