@@ -144,7 +144,6 @@ bool Gate::headArrived(MHD_Connection* connection) {
     watched.consumed = watched.startBytes + bytes;
     watched.phase = Phase::Served;
     watched.due = {};
-    watch(connection, watched, false);
     return true;
 }
 
@@ -153,8 +152,6 @@ void Gate::answered(MHD_Connection* connection) {
     if (found == mWatched.end() || found->second.phase != Phase::Served)
         return;
     found->second.phase = Phase::Idle;
-    found->second.seen = bytesReceived(found->second.socket);
-    watch(connection, found->second, true);
 }
 
 bool Gate::isOpen(MHD_Connection* connection) const {
@@ -233,7 +230,7 @@ void Gate::arrive(MHD_Connection* connection, Watched& watched, Clock::time_poin
 void Gate::sweep(Clock::time_point now) {
     mNextSweep = now + SWEEP;
     for (auto& [connection, watched] : mWatched)
-        if (watched.phase == Phase::Idle && bytesReceived(watched.socket) > watched.seen)
+        if (watched.phase == Phase::Idle && bytesReceived(watched.socket) > watched.consumed)
             arrive(connection, watched, now);
 }
 

@@ -98,8 +98,7 @@ private:
         Phase phase = Phase::Arriving;
         Clock::time_point start;
         std::uint64_t startBytes = 0; ///< what had come on the connection before this request
-        std::uint64_t consumed = 0;   ///< what the requests answered so far took of that
-        std::uint64_t seen = 0;       ///< what had come when its last request was answered
+        std::uint64_t consumed = 0;   ///< what the requests answered so far took of the stream
         HeadCost head;
         Clock::time_point due;
     };
@@ -110,7 +109,7 @@ private:
     };
 
     void arrive(MHD_Connection* connection, Watched& watched, Clock::time_point start);
-    /// Connections between requests on which something has come since their last answer have begun a request.
+    /// Connections between requests on which more has come than their requests took have begun another.
     void sweep(Clock::time_point now);
     void schedule(MHD_Connection* connection, Watched& watched, Clock::time_point due);
     void watch(MHD_Connection* connection, const Watched& watched, bool isWatched) const;
@@ -128,7 +127,7 @@ private:
     Clock::time_point mNextSweep;
     std::vector<char> mPeeked = std::vector<char>(std::size_t{64} * 1024);
     std::vector<epoll_event> mReady;
-    int mEvents; ///< an epoll set, level-triggered, of the sockets between requests or in the middle of one
+    int mEvents; ///< an epoll set, level-triggered, of the sockets that the gate has not given up
 };
 
 } // namespace server
