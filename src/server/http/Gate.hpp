@@ -53,8 +53,8 @@ public:
     static constexpr std::size_t BYTES_A_SECOND = 1024;
     /// How long a refused or late client has to read its answer before its connection is shut.
     static constexpr std::chrono::seconds LINGER{2};
-    /// How often connections between requests are asked whether anything has come on them since: the look at the
-    /// socket misses a byte that the library reads first.
+    /// How often connections between requests are asked whether more has come on them than their requests took: the
+    /// look at the socket misses a byte that the library reads first.
     static constexpr std::chrono::seconds SWEEP{1};
 
     Gate();
