@@ -17,9 +17,7 @@ namespace {
 /// Holds a request: the longest URL that the gate lets through, its keys and the usual headers.
 constexpr std::size_t CONNECTION_MEMORY_BYTES = std::size_t{64} * 1024;
 constexpr unsigned MAX_CONNECTIONS = 4096;
-/// Far more than a game keeps open, and few enough that one address cannot take every place.
-constexpr unsigned MAX_CONNECTIONS_PER_ADDRESS = 64;
-/// Between requests. A request's headers have much less time: Gate::HEADERS_TIME.
+/// Between requests. A request has much less time once its first byte has come: Gate::GRACE.
 constexpr unsigned IDLE_TIMEOUT_SECONDS = 120;
 
 /// How long changes wait for others to share their sync to disk, a round at a time: a small part of what the sync
@@ -37,13 +35,12 @@ bool isAuthority(std::string_view text) {
 HttpServer::HttpServer(WebFolder files, std::unique_ptr<Service> service, const std::string& host, Listener listener)
     : mFiles(std::move(files)), mService(std::move(service)), mPort(listener.port),
       mUrl("http://" + authority(host, listener.port)), mWake(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
-      mDaemon(MHD_start_daemon(MHD_USE_EPOLL, 0, nullptr, nullptr, onRequest, this, MHD_OPTION_NOTIFY_COMPLETED,
+      mDaemon(MHD_start_daemon(MHD_USE_EPOLL, 0, onAccept, this, onRequest, this, MHD_OPTION_NOTIFY_COMPLETED,
                                onCompleted, this, MHD_OPTION_NOTIFY_CONNECTION, onConnection, this,
                                MHD_OPTION_URI_LOG_CALLBACK, onRequestLine, this, MHD_OPTION_LISTEN_SOCKET,
                                listener.socket, MHD_OPTION_CONNECTION_MEMORY_LIMIT, CONNECTION_MEMORY_BYTES,
-                               MHD_OPTION_CONNECTION_LIMIT, MAX_CONNECTIONS, MHD_OPTION_PER_IP_CONNECTION_LIMIT,
-                               MAX_CONNECTIONS_PER_ADDRESS, MHD_OPTION_CONNECTION_TIMEOUT, IDLE_TIMEOUT_SECONDS,
-                               MHD_OPTION_END),
+                               MHD_OPTION_CONNECTION_LIMIT, MAX_CONNECTIONS, MHD_OPTION_CONNECTION_TIMEOUT,
+                               IDLE_TIMEOUT_SECONDS, MHD_OPTION_END),
               MHD_stop_daemon) {
     if (mDaemon && mWake >= 0)
         mLoop = std::jthread([this](const std::stop_token& stop) { run(stop); });
@@ -63,17 +60,25 @@ HttpServer::~HttpServer() {
         close(mWake);
 }
 
+MHD_Result HttpServer::onAccept(void* self, const sockaddr* address, socklen_t /*size*/) {
+    return static_cast<HttpServer*>(self)->mGate.admits(address) ? MHD_YES : MHD_NO;
+}
+
 MHD_Result HttpServer::onRequest(void* self, MHD_Connection* connection, const char* path, const char* method,
                                  const char* /*version*/, const char* /*upload*/, std::size_t* uploadSize,
                                  void** progress) {
     auto* server = static_cast<HttpServer*>(self);
-    if (*progress == refusedMark())
+    if (!server->mGate.isOpen(connection))
         return MHD_NO;
-    if (*progress == nullptr)
-        server->mGate.headersArrived(connection);
+    if (*progress == nullptr && !server->mGate.headArrived(connection))
+        return MHD_NO;
     if (std::string_view(method) != MHD_HTTP_METHOD_GET)
         return sendResponse(connection, MHD_HTTP_METHOD_NOT_ALLOWED, textResponse("Only GET is served.\n"),
                             "text/plain");
+    // The game sends none, and one that trickled in would hold the connection for as long as it lasted.
+    if (*progress == nullptr && hasBody(connection))
+        return sendResponse(connection, MHD_HTTP_CONTENT_TOO_LARGE, refusalResponse("the server takes no request body"),
+                            "application/json");
     // A reply to the first call, which only announces the headers, would end keep-alive.
     if (*progress == nullptr || *uploadSize != 0) {
         *progress = self;
@@ -84,8 +89,11 @@ MHD_Result HttpServer::onRequest(void* self, MHD_Connection* connection, const c
 }
 
 void HttpServer::onCompleted(void* self, MHD_Connection* connection, void** /*progress*/,
-                             MHD_RequestTerminationCode /*why*/) {
-    static_cast<HttpServer*>(self)->mHeld.erase(connection);
+                             MHD_RequestTerminationCode why) {
+    auto* server = static_cast<HttpServer*>(self);
+    server->mHeld.erase(connection);
+    if (why == MHD_REQUEST_TERMINATED_COMPLETED_OK)
+        server->mGate.answered(connection);
 }
 
 void HttpServer::onConnection(void* self, MHD_Connection* connection, void** /*socketContext*/,
@@ -98,7 +106,8 @@ void HttpServer::onConnection(void* self, MHD_Connection* connection, void** /*s
 }
 
 void* HttpServer::onRequestLine(void* self, const char* uri, MHD_Connection* connection) {
-    return static_cast<HttpServer*>(self)->mGate.requestLine(connection, uri) ? nullptr : refusedMark();
+    static_cast<HttpServer*>(self)->mGate.requestLine(connection, uri);
+    return nullptr;
 }
 
 void HttpServer::run(const std::stop_token& stop) {
@@ -109,15 +118,22 @@ void HttpServer::run(const std::stop_token& stop) {
         if (!hasLetGo)
             waitForEvents(events, timeoutOfConnections());
         mGate.cutOverdue();
-        MHD_run(mDaemon.get());
+        runDaemon();
         // A change costs a sync to disk. Those that arrive while one waits for it share that sync.
         for (int round = 0; mIsHolding && round < MAX_GATHERING_ROUNDS; ++round) {
             if (!waitForEvents(events, GATHERING_WAIT))
                 break;
-            MHD_run(mDaemon.get());
+            runDaemon();
         }
         hasLetGo = letHeldAnswersGo();
+        // Connections whose answers went in this round, and whose clients have stopped sending.
+        mGate.look();
     }
+}
+
+void HttpServer::runDaemon() {
+    mGate.look();
+    MHD_run(mDaemon.get());
 }
 
 std::optional<std::chrono::nanoseconds> HttpServer::timeoutOfConnections() const {

@@ -36,6 +36,7 @@ public:
     [[nodiscard]] std::string url() const override { return mUrl; }
 
 private:
+    static MHD_Result onAccept(void* self, const sockaddr* address, socklen_t size);
     static MHD_Result onRequest(void* self, MHD_Connection* connection, const char* path, const char* method,
                                 const char* version, const char* upload, std::size_t* uploadSize, void** progress);
     static void onCompleted(void* self, MHD_Connection* connection, void** progress, MHD_RequestTerminationCode why);
@@ -44,6 +45,8 @@ private:
     static void* onRequestLine(void* self, const char* uri, MHD_Connection* connection);
 
     void run(const std::stop_token& stop);
+    /// One round of libmicrohttpd, with the gate's look before and after it.
+    void runDaemon();
     /// Until a connection is due to time out or to have sent its headers; none while none is.
     [[nodiscard]] std::optional<std::chrono::nanoseconds> timeoutOfConnections() const;
     /// False when the time ran out first. No timeout waits for as long as it takes.

@@ -1,30 +1,17 @@
 #include "server/http/Responses.hpp"
 
+#include "server/commands/Commands.hpp"
+
 #include <fcntl.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace server {
 
-namespace {
-
-/// libmicrohttpd may miss the end of a request that came with it, and would then keep the connection for its whole
-/// idle time-out.
-bool hasClientStoppedSending(MHD_Connection* connection) {
-    const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
-    char next = 0;
-    return info != nullptr && recv(info->connect_fd, &next, 1, MSG_PEEK | MSG_DONTWAIT) == 0;
-}
-
-} // namespace
-
 MHD_Result sendResponse(MHD_Connection* connection, unsigned status, MHD_Response* response, const char* contentType) {
     if (response == nullptr)
         return MHD_NO;
     MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, contentType);
-    if (hasClientStoppedSending(connection))
-        MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
     const MHD_Result result = MHD_queue_response(connection, status, response);
     MHD_destroy_response(response);
     return result;
@@ -32,6 +19,16 @@ MHD_Result sendResponse(MHD_Connection* connection, unsigned status, MHD_Respons
 
 MHD_Response* textResponse(std::string body) {
     return MHD_create_response_from_buffer(body.size(), body.data(), MHD_RESPMEM_MUST_COPY);
+}
+
+MHD_Response* refusalResponse(std::string reason) {
+    return textResponse(refuse(std::move(reason)).dump());
+}
+
+bool hasBody(MHD_Connection* connection) {
+    const char* length = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_LENGTH);
+    return (length != nullptr && std::string_view(length) != "0") ||
+           MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_TRANSFER_ENCODING) != nullptr;
 }
 
 MHD_Response* fileResponse(const std::filesystem::path& file) {

@@ -15,6 +15,12 @@ MHD_Result sendResponse(MHD_Connection* connection, unsigned status, MHD_Respons
 
 [[nodiscard]] MHD_Response* textResponse(std::string body);
 
+/// The JSON refusal that a client of the game server reads.
+[[nodiscard]] MHD_Response* refusalResponse(std::string reason);
+
+/// Whether the request announces a body.
+[[nodiscard]] bool hasBody(MHD_Connection* connection);
+
 /// Streams the file from an open descriptor; null when it cannot be opened, or is a link.
 [[nodiscard]] MHD_Response* fileResponse(const std::filesystem::path& file);
 

@@ -73,7 +73,7 @@ HttpReply Client::get(const std::string& url, const std::string& hostHeader) {
     return reply;
 }
 
-Json Client::send(const Query& query) {
+std::string Client::url(const Query& query) {
     std::string url = mEndpoint;
     char separator = '?';
     for (const auto& [key, value] : query) {
@@ -81,7 +81,11 @@ Json Client::send(const Query& query) {
             curl_easy_escape(mCurl.get(), value.c_str(), static_cast<int>(value.size())), curl_free);
         url += std::exchange(separator, '&') + key + '=' + encoded.get();
     }
-    const HttpReply reply = get(url);
+    return url;
+}
+
+Json Client::send(const Query& query) {
+    const HttpReply reply = get(url(query));
     return reply.status == 200 ? rt::json::parse(reply.body) : Json();
 }
 

@@ -38,6 +38,8 @@ public:
 
     /// The path is sent as it stands, dots and all.
     [[nodiscard]] HttpReply get(const std::string& url, const std::string& hostHeader = "");
+    /// The URL that send() would fetch.
+    [[nodiscard]] std::string url(const server::Query& query);
     /// Null unless the reply has HTTP status 200.
     rt::Json send(const server::Query& query);
     rt::Json call(const std::string& command, server::Query keys = {}) { return send(query(command, std::move(keys))); }

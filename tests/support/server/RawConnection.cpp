@@ -103,4 +103,16 @@ std::string bodyOf(std::string_view received) {
     return start == std::string_view::npos ? "" : std::string(received.substr(start, contentLength(received)));
 }
 
+std::vector<std::string> repliesIn(std::string_view received) {
+    std::vector<std::string> replies;
+    while (headEnd(received) != std::string_view::npos) {
+        const std::size_t size = headEnd(received) + contentLength(received);
+        if (size > received.size())
+            break;
+        replies.emplace_back(received.substr(0, size));
+        received.remove_prefix(size);
+    }
+    return replies;
+}
+
 } // namespace support

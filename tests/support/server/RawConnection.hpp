@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace support {
 
@@ -41,5 +42,7 @@ private:
 [[nodiscard]] int statusOf(std::string_view received);
 /// The body of the first reply in `received`, by its Content-Length.
 [[nodiscard]] std::string bodyOf(std::string_view received);
+/// Each whole reply in `received`, in order.
+[[nodiscard]] std::vector<std::string> repliesIn(std::string_view received);
 
 } // namespace support
